@@ -1,0 +1,143 @@
+#include "Surface.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "BitmapHeader.h"
+#include "WindowCanvas.h"
+
+namespace surface {
+
+void Surface::Init(WindowCanvas* owner, int slotCount, MessageSink messages) {
+    owner_ = owner;
+    messages_ = std::move(messages);
+    slots_.assign(static_cast<std::size_t>(std::max(slotCount, 0)), Slot{});
+}
+
+void Surface::FreeAll() {
+    slots_.clear();
+    slots_.shrink_to_fit();
+}
+
+void Surface::release(int slot) {
+    if (validSlot(slot)) slots_[static_cast<std::size_t>(slot)] = Slot{};
+}
+
+void Surface::showMessage(const std::string& text) const {
+    if (messages_) messages_(text, "error");
+}
+
+void Surface::Create(int index, int width, int height, ColorRef colour) {
+    if (!validSlot(index)) return;
+    release(index);
+    if (width <= 0 || height <= 0 || width > kMaxDimension || height > kMaxDimension) return;
+    Slot& s = slots_[static_cast<std::size_t>(index)];
+    s.width = width;
+    s.height = height;
+    s.stride = StrideFor(width);
+    s.byteSize = s.stride * height;
+    s.header = BuildHeader24(width, height);
+    s.bits.assign(static_cast<std::size_t>(s.byteSize), 0);
+    const std::uint8_t pixel[3] = {static_cast<std::uint8_t>(colour >> 16),
+                                   static_cast<std::uint8_t>(colour >> 8),
+                                   static_cast<std::uint8_t>(colour)};
+    for (int row = 0; row < height; ++row) {
+        std::uint8_t* p = s.bits.data() + static_cast<std::size_t>(row) * s.stride;
+        for (int x = 0; x < width; ++x, p += 3) std::memcpy(p, pixel, 3);
+    }
+}
+
+std::int64_t Surface::PixelOffset(std::int32_t stride, std::int32_t height, std::int32_t x,
+                                  std::int32_t y) {
+    return static_cast<std::int64_t>(stride) * (static_cast<std::int64_t>(height) - y - 1) +
+           3 * static_cast<std::int64_t>(x);
+}
+
+bool Surface::InBounds(std::int32_t x, std::int32_t y, std::int64_t offset, int index) const {
+    if (!validSlot(index)) return false;
+    const Slot& s = slots_[static_cast<std::size_t>(index)];
+    return x >= 0 && x < s.width && y >= 0 && y < s.height && offset >= 0 && offset < s.byteSize;
+}
+
+namespace {
+
+// The part of a rectangle at (x, y) that lies inside both pictures, expressed as the
+// destination start, the source start and the size.
+struct ClippedCopy {
+    int dstX, dstY, srcX, srcY, width, height;
+    bool empty() const { return width <= 0 || height <= 0; }
+};
+
+ClippedCopy ClipToBoth(int x, int y, int width, int height, int srcX, int srcY, int dstW,
+                       int dstH, int srcW, int srcH) {
+    ClippedCopy c{x, y, srcX, srcY, width, height};
+    auto shift = [&](int& dst, int& src, int& size, int dstLimit, int srcLimit) {
+        const int lead = std::max({0, -dst, -src});
+        dst += lead;
+        src += lead;
+        size -= lead;
+        size = std::min({size, dstLimit - dst, srcLimit - src});
+    };
+    shift(c.dstX, c.srcX, c.width, dstW, srcW);
+    shift(c.dstY, c.srcY, c.height, dstH, srcH);
+    return c;
+}
+
+}  // namespace
+
+void Surface::CopySlot(int dst, int x, int y, int width, int height, int src, int srcX, int srcY,
+                       std::uint32_t rop) {
+    if (!validSlot(dst) || !validSlot(src)) return;
+    Slot& d = slots_[static_cast<std::size_t>(dst)];
+    const Slot& s = slots_[static_cast<std::size_t>(src)];
+    if (d.empty() || s.empty()) return;
+
+    if (rop == BLACKNESS || rop == WHITENESS) {
+        const ClippedCopy c = ClipToBoth(x, y, width, height, 0, 0, d.width, d.height,
+                                         d.width, d.height);
+        if (c.empty()) return;
+        const std::uint8_t value = rop == WHITENESS ? 0xFF : 0x00;
+        for (int row = c.dstY; row < c.dstY + c.height; ++row) {
+            std::memset(d.bits.data() + PixelOffset(d.stride, d.height, c.dstX, row), value,
+                        static_cast<std::size_t>(c.width) * 3);
+        }
+        return;
+    }
+    if (rop != SRCCOPY) return;
+
+    const ClippedCopy c =
+        ClipToBoth(x, y, width, height, srcX, srcY, d.width, d.height, s.width, s.height);
+    if (c.empty()) return;
+    // memmove: a slot copied onto itself may overlap.
+    if (dst == src && c.dstY > c.srcY) {
+        for (int row = c.height - 1; row >= 0; --row) {
+            std::memmove(d.bits.data() + PixelOffset(d.stride, d.height, c.dstX, c.dstY + row),
+                         s.bits.data() + PixelOffset(s.stride, s.height, c.srcX, c.srcY + row),
+                         static_cast<std::size_t>(c.width) * 3);
+        }
+        return;
+    }
+    for (int row = 0; row < c.height; ++row) {
+        std::memmove(d.bits.data() + PixelOffset(d.stride, d.height, c.dstX, c.dstY + row),
+                     s.bits.data() + PixelOffset(s.stride, s.height, c.srcX, c.srcY + row),
+                     static_cast<std::size_t>(c.width) * 3);
+    }
+}
+
+void Surface::BlitToWindow(int index, int x, int y, int width, int height, int srcX, int srcY,
+                           std::uint32_t rop) {
+    if (owner_ == nullptr || !validSlot(index)) return;
+    const Slot& s = slots_[static_cast<std::size_t>(index)];
+    if (s.empty()) return;
+    const Rect target{x, y, width, height};
+    if (rop == BLACKNESS || rop == WHITENESS) {
+        owner_->fillRect(target, rop == WHITENESS ? 0x00FFFFFFu : 0u);
+    } else if (rop == SRCCOPY) {
+        owner_->copyFromSlot(s, x, y, width, height, srcX, srcY);
+    } else {
+        return;
+    }
+    owner_->present(target);
+}
+
+}  // namespace surface
