@@ -34,4 +34,8 @@ std::string cutToByteLimit(std::string_view cp932, std::size_t maxBytes);
 // byte at the very end).
 std::size_t characterLength(std::string_view cp932, std::size_t offset);
 
+// The byte length of the well-formed UTF-8 character at `offset`, or 0 when the bytes
+// there are no UTF-8 character.
+std::size_t utf8CharacterLength(std::string_view utf8, std::size_t offset);
+
 }  // namespace story
