@@ -12,7 +12,9 @@ TEST_F(MusicAndSave, MidStopsTheOldPieceThenPlaysOrBlanksThePath) {
     writeProject(1);
     writePage(100, {"Mid,one.mid,0,0", "Mid,two.mid,0,0", "Wav,hit.wav,0", "Sleep,0,1",
                     "Mid,two.mid,0,1"});
-    startPlaying();
+    start();
+    host.calls.clear();
+    interpreter->click(0, 0);
     EXPECT_EQ(host.calls, (std::vector<std::string>{"drop", "stopMusic", "music one.mid",
                                                     "stopMusic", "music two.mid",
                                                     "sound hit.wav"}));

@@ -26,6 +26,7 @@ TEST_F(PageFlow, WindowCreationLoadsTheFirstPageAndTheFirstClickRunsIt) {
     EXPECT_EQ(windowPixel(5, 5), 0u) << "nothing of the page runs before the first click";
     EXPECT_EQ(host.calls.back(), "title");
 
+    host.calls.clear();
     interpreter->click(0, 0);
     EXPECT_EQ(interpreter->state(), PlayState::Playing);
     EXPECT_EQ(windowPixel(5, 5), kRed);

@@ -94,7 +94,8 @@ TEST_P(PictureMethods, EffectsEndOnThePictureAndDropInput) {
     canvas.presented.clear();
     interpreter->click(0, 0);
     EXPECT_EQ(windowPixel(30, 30), kRed);
-    EXPECT_GT(canvas.presented.size(), 2u) << "frames were drawn";
+    // The box of 100 steps has bands of 64 / 100 = 0 pixels on this small window.
+    EXPECT_GE(canvas.presented.size(), method == 4 ? 1u : 3u) << "frames were drawn";
     ASSERT_FALSE(host.calls.empty());
     EXPECT_EQ(host.calls.back(), "drop");
     if (method == 11) {
