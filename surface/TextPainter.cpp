@@ -30,6 +30,22 @@ std::int64_t CharacterOffset(const TextBoxParams& box, std::int64_t byte) {
     return byte * (box.size / 2);
 }
 
+// Copies the box from the page slot to the screen slot. The box is first cut to the screen
+// slot in 64 bits, so that a box from a story file, however far out, reaches the copy as a
+// rectangle of ordinary size.
+void RestoreFromPage(Surface& pictures, int screenSlot, int pageSlot, const TextBoxParams& box) {
+    const Slot& screen = pictures.slot(screenSlot);
+    const std::int64_t left = std::max<std::int64_t>(box.x, 0);
+    const std::int64_t top = std::max<std::int64_t>(box.y, 0);
+    const std::int64_t right = std::min<std::int64_t>(static_cast<std::int64_t>(box.x) + box.width, screen.width);
+    const std::int64_t bottom = std::min<std::int64_t>(static_cast<std::int64_t>(box.y) + box.height, screen.height);
+    if (left >= right || top >= bottom) return;
+    const auto x = static_cast<int>(left);
+    const auto y = static_cast<int>(top);
+    pictures.CopySlot(screenSlot, x, y, static_cast<int>(right - left), static_cast<int>(bottom - top),
+                      pageSlot, x, y, SRCCOPY);
+}
+
 }  // namespace
 
 struct TextPainter::Impl {
@@ -37,9 +53,7 @@ struct TextPainter::Impl {
 
     // Restores the box from the page slot when keep is 0, then fills it when a fill is set.
     void PrepareBox(Surface& pictures, int screenSlot, int pageSlot, const TextBoxParams& box) {
-        if (box.keep == 0)
-            pictures.CopySlot(screenSlot, box.x, box.y, box.width, box.height, pageSlot, box.x,
-                              box.y, SRCCOPY);
+        if (box.keep == 0) RestoreFromPage(pictures, screenSlot, pageSlot, box);
         if (box.background < kNoFillFrom)
             text::FillRectangle(pictures.slot(screenSlot), box.x, box.y, box.width, box.height,
                                 box.background);

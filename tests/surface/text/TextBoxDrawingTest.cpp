@@ -2,6 +2,7 @@
 // fill, the restore from the page slot, the smallest size, and typing one character at a time.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -214,6 +215,33 @@ TEST(TextSlots, InvalidSlotsDrawNothing) {
     canvas.painter.DrawTextStep(canvas.pictures, -1, kPage, box, "HH", 0, 0, 1);
     canvas.painter.DrawTextBox(canvas.pictures, kScreen, 1, box, {"HH"}, 1);
     EXPECT_GT(canvas.InkCount(), 0);
+}
+
+// Boxes from a hostile story file draw within the slot and never overflow: extreme places
+// and sizes, and sizes too big for a glyph (which draw the box but no characters).
+TEST(TextSlots, ExtremeBoxesStayBounded) {
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+    const TextBoxParams boxes[] = {PlainBox(kMax, kMax, kMax, kMax, kMax),
+                                   PlainBox(kMin, kMin, kMax, kMax, 20),
+                                   PlainBox(-5, -5, kMax, kMax, 5000),
+                                   PlainBox(0, 0, kMin, kMin, 20),
+                                   PlainBox(kMax - 5, 0, 100, 100, 20)};
+    for (TextBoxParams box : boxes) {
+        box.keep = 0;
+        box.background = 0;
+        box.screenWidth = kMax;
+        TextCanvas canvas(60, 40);
+        canvas.painter.DrawTextBox(canvas.pictures, kScreen, kPage, box, {std::string(200, 'H'), "\x88\xa4"}, 2);
+        canvas.painter.DrawTextStep(canvas.pictures, kScreen, kPage, box, "HH", 0, 1, 1);
+        canvas.painter.DrawTextStep(canvas.pictures, kScreen, kPage, box, "HH", kMax, kMax, kMax);
+    }
+    TextCanvas huge(60, 40);
+    TextBoxParams box = PlainBox(0, 0, 60, kMax, 5000);
+    box.background = kBlue;
+    huge.painter.DrawTextBox(huge.pictures, kScreen, kPage, box, {"HH"}, 1);
+    EXPECT_EQ(huge.Pixel(0, 0), kBlue);
+    EXPECT_EQ(huge.InkCount(), 0);
 }
 
 }  // namespace

@@ -168,7 +168,9 @@ TEST_P(CellLines, LinesCrossTheCell) {
     EXPECT_EQ(fullRow(size * 3 / 4, size), c.underline);
     EXPECT_EQ(fullRow(size / 4, size * 3 / 4), c.strikeOut);
     EXPECT_EQ(canvas.InkCount(10 + size, 0, 100, 60), 0) << "no line past the cells";
-    if (c.underline || c.strikeOut) EXPECT_GT(canvas.InkCount(), 0);
+    if (c.underline || c.strikeOut) {
+        EXPECT_GT(canvas.InkCount(), 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, CellLines,

@@ -37,8 +37,9 @@ TEST_P(CharacterPitch, InkStaysInEachCharactersCell) {
         k += static_cast<std::size_t>(length);
     }
     for (int x = 0; x < canvas.width(); ++x) {
-        if (!covered[static_cast<std::size_t>(x)])
+        if (!covered[static_cast<std::size_t>(x)]) {
             EXPECT_EQ(canvas.InkCount(x, 0, x + 1, canvas.height()), 0) << "ink outside every cell at x " << x;
+        }
     }
 }
 
@@ -88,7 +89,9 @@ TEST_P(LinePitch, LinesStepAndStopAtTheBoxHeight) {
     const auto rows = InkRows(canvas);
     for (int y = 0; y < canvas.height(); ++y) {
         const int inLine = (y - boxY) % pitch;
-        if (y < boxY || inLine >= c.size) EXPECT_FALSE(rows[static_cast<std::size_t>(y)]) << "row " << y;
+        if (y < boxY || inLine >= c.size) {
+            EXPECT_FALSE(rows[static_cast<std::size_t>(y)]) << "row " << y;
+        }
     }
 }
 
