@@ -33,7 +33,8 @@ std::uint8_t* PixelAt(Slot& slot, std::int64_t x, std::int64_t y) {
 
 bool Drawable(const Slot& slot) {
     return !slot.empty() && slot.width > 0 && slot.height > 0 &&
-           static_cast<std::int64_t>(slot.stride) * slot.height <= static_cast<std::int64_t>(slot.bits.size());
+           static_cast<std::int64_t>(slot.stride) * slot.height <=
+               static_cast<std::int64_t>(slot.bits.size());
 }
 
 }  // namespace
@@ -72,7 +73,8 @@ void BlendGlyph(Slot& slot, const Glyph& glyph, std::int64_t x, std::int64_t y, 
             if (alpha == 0) continue;
             for (int channel = 0; channel < 3; ++channel) {
                 const int dst = pixel[channel];
-                pixel[channel] = static_cast<std::uint8_t>(dst + (bgr[channel] - dst) * alpha / 255);
+                pixel[channel] =
+                    static_cast<std::uint8_t>(dst + (bgr[channel] - dst) * alpha / 255);
             }
         }
     }
