@@ -71,6 +71,12 @@ void BlendGlyph(Slot& slot, const Glyph& glyph, std::int64_t x, std::int64_t y, 
         for (std::int64_t column = columns.begin; column < columns.end; ++column, pixel += 3) {
             const int alpha = *coverage++;
             if (alpha == 0) continue;
+            if (alpha == 255) {
+                pixel[0] = static_cast<std::uint8_t>(bgr[0]);
+                pixel[1] = static_cast<std::uint8_t>(bgr[1]);
+                pixel[2] = static_cast<std::uint8_t>(bgr[2]);
+                continue;
+            }
             for (int channel = 0; channel < 3; ++channel) {
                 const int dst = pixel[channel];
                 pixel[channel] =
