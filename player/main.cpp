@@ -1,0 +1,3 @@
+#include "window/PlayerApp.h"
+
+int main(int argc, char** argv) { return lumetto::runPlayer(argc, argv); }

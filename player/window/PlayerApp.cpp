@@ -1,0 +1,33 @@
+#include "window/PlayerApp.h"
+
+#include <optional>
+
+#include <QApplication>
+
+#include "platform/MessageBoxes.h"
+#include "platform/SingleInstance.h"
+#include "window/MyWindow.h"
+#include "window/StderrMessageBoxes.h"
+
+namespace lumetto {
+
+int runPlayer(int& argc, char** argv) {
+    QApplication application(argc, argv);
+    StderrMessageBoxes stderrBoxes;
+    std::optional<platform::ScopedMessageBoxes> unattended;
+    if (qEnvironmentVariableIsSet(StderrMessageBoxes::kEnvironmentVariable)) unattended.emplace(stderrBoxes);
+
+    // Without a runtime folder the lock cannot be taken; the player then runs unguarded
+    // rather than not at all.
+    const platform::SingleInstance instance("PLumetto");
+    if (instance.state() == platform::SingleInstance::State::HeldByAnother) {
+        platform::showMessage({"二重起動はできません", "エラー"});
+        return 1;
+    }
+
+    TMyWindow window;
+    window.show();
+    return application.exec();
+}
+
+}  // namespace lumetto

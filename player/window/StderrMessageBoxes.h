@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/MessageBoxes.h"
+
+namespace lumetto {
+
+// Message boxes for runs without a person (LUMETTO_MESSAGES_TO_STDERR set): each message
+// is written to the standard error as "caption: text" and answered at once, a question
+// with No, the answer that changes nothing.
+class StderrMessageBoxes final : public platform::MessageBoxes {
+public:
+    platform::MessageAnswer show(const platform::Message& message) override;
+
+    // The environment variable that selects these boxes.
+    static constexpr const char* kEnvironmentVariable = "LUMETTO_MESSAGES_TO_STDERR";
+};
+
+}  // namespace lumetto
