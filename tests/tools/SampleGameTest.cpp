@@ -208,9 +208,9 @@ TEST_F(SampleGame, EveryPictureLoadsIntoASlot) {
     const Case cases[] = {
         {"title.bmp", 640, 480, "BM"},        {"sky.jpg", 640, 480, "\xFF\xD8"},
         {"sea.png", 640, 480, "\x89PNG"},     {"forest.bmp", 640, 480, "BM"},
-        {"town.jpg", 640, 480, "\xFF\xD8"},   {"window.png", 400, 300, "\x89PNG"},
+        {"town.jpg", 640, 480, "\xFF\xD8"},   {"window.jpg", 400, 300, "\xFF\xD8"},
         {"star.bmp", 120, 120, "BM"},         {"badge.png", 96, 96, "\x89PNG"},
-        {"cloud.jpg", 200, 100, "\xFF\xD8"},  {"moon.png", 160, 160, "\x89PNG"},
+        {"cloud.png", 200, 100, "\x89PNG"},   {"moon.png", 160, 160, "\x89PNG"},
     };
     std::size_t files = 0;
     for (const auto& entry : fs::directory_iterator(folder() / "img")) files += entry.is_regular_file();
@@ -228,10 +228,10 @@ TEST_F(SampleGame, EveryPictureLoadsIntoASlot) {
     }
 }
 
-// The overlays keyed on their top-left colour have a magenta corner that the star and the
-// badge do not otherwise use at their centres.
+// The overlays keyed on their top-left colour have a magenta corner, and a centre of
+// another colour.
 TEST_F(SampleGame, KeyedPicturesHaveAMagentaTopLeftCorner) {
-    for (const char* file : {"star.bmp", "badge.png"}) {
+    for (const char* file : {"star.bmp", "badge.png", "cloud.png"}) {
         surface::Surface pictures;
         pictures.Init(nullptr, 1);
         ASSERT_TRUE(pictures.Load(0, (folder() / "img" / file).c_str()));

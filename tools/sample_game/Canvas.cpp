@@ -33,6 +33,7 @@ void Canvas::set(int x, int y, Rgb colour) {
 
 void Canvas::blend(int x, int y, Rgb colour, double coverage) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_ || coverage <= 0) return;
+    if (hardEdges_) coverage = coverage >= 0.5 ? 1.0 : 0.0;
     set(x, y, mix(at(x, y), colour, coverage));
 }
 
@@ -54,6 +55,17 @@ void Canvas::disc(double cx, double cy, double radius, Rgb colour, double opacit
         for (int x = static_cast<int>(cx - radius - 1); x <= cx + radius + 1; ++x) {
             const double distance = std::hypot(x + 0.5 - cx, y + 0.5 - cy);
             blend(x, y, colour, std::clamp(radius - distance + 0.5, 0.0, 1.0) * opacity);
+        }
+    }
+}
+
+void Canvas::crescent(double cx, double cy, double radius, double dx, double dy, Rgb colour) {
+    for (int y = static_cast<int>(cy - radius - 1); y <= cy + radius + 1; ++y) {
+        for (int x = static_cast<int>(cx - radius - 1); x <= cx + radius + 1; ++x) {
+            const double lit = std::clamp(radius - std::hypot(x + 0.5 - cx, y + 0.5 - cy) + 0.5, 0.0, 1.0);
+            const double hidden =
+                std::clamp(radius - std::hypot(x + 0.5 - cx - dx, y + 0.5 - cy - dy) + 0.5, 0.0, 1.0);
+            blend(x, y, colour, lit * (1 - hidden));
         }
     }
 }

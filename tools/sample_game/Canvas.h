@@ -26,6 +26,9 @@ public:
     void set(int x, int y, Rgb colour);
     // Lays the colour over the pixel with coverage 0 to 1.
     void blend(int x, int y, Rgb colour, double coverage);
+    // From now on every pixel is either covered or not: pictures drawn over a key colour
+    // must not get edge pixels mixed with it, which the key would not hide.
+    void useHardEdges() { hardEdges_ = true; }
     const std::vector<std::uint8_t>& rgb() const { return rgb_; }
 
     // A gradient from the top colour at row y0 to the bottom colour at row y1, filling rows
@@ -34,6 +37,9 @@ public:
     void fillRect(int x, int y, int w, int h, Rgb colour);
     // A disc with an anti-aliased rim.
     void disc(double cx, double cy, double radius, Rgb colour, double opacity = 1.0);
+    // A crescent: the disc less a disc of the same radius moved by (dx, dy); what the second
+    // disc hides keeps the picture beneath.
+    void crescent(double cx, double cy, double radius, double dx, double dy, Rgb colour);
     // A soft glow: the colour fades out from the centre to the radius.
     void glow(double cx, double cy, double radius, Rgb colour, double strength);
     // A five-pointed star with its upper point up.
@@ -51,6 +57,7 @@ public:
 private:
     int width_;
     int height_;
+    bool hardEdges_ = false;
     std::vector<std::uint8_t> rgb_;
 };
 

@@ -24,8 +24,7 @@ Canvas nightTitle() {
     c.verticalGradient(0, kHeight, {10, 14, 48}, {70, 36, 100});
     scatterStars(c, 160, 360, 7);
     c.glow(500, 110, 110, {255, 240, 190}, 0.35);
-    c.disc(500, 110, 52, {255, 244, 200});
-    c.disc(522, 98, 48, {16, 20, 56});  // the dark side makes a crescent
+    c.crescent(500, 110, 52, 22, -12, {255, 244, 200});
     c.fillBelow([](int x) { return 400 + 22 * std::sin(x / 70.0) + 10 * std::sin(x / 23.0); },
                 {22, 16, 40});
     return c;
@@ -115,6 +114,7 @@ Canvas nightWindow() {
 
 Canvas keyedStar() {
     Canvas c(120, 120, kMagenta);
+    c.useHardEdges();
     c.star(60, 64, 56, 24, {240, 150, 30});
     c.star(60, 64, 48, 20, {255, 230, 80});
     c.disc(50, 56, 6, {255, 255, 220});
@@ -123,14 +123,16 @@ Canvas keyedStar() {
 
 Canvas keyedBadge() {
     Canvas c(96, 96, kMagenta);
+    c.useHardEdges();
     const Rgb rings[] = {{230, 60, 80}, {250, 160, 40}, {250, 230, 60}, {80, 200, 120},
                          {60, 150, 230}, {140, 90, 220}};
     for (int i = 0; i < 6; ++i) c.disc(48, 48, 46 - i * 7, rings[i]);
     return c;
 }
 
-Canvas cloud() {
-    Canvas c(200, 100, {150, 200, 245});
+Canvas keyedCloud() {
+    Canvas c(200, 100, kMagenta);
+    c.useHardEdges();
     const double blobs[][3] = {{50, 65, 30}, {90, 45, 38}, {135, 55, 32}, {165, 70, 24},
                                {100, 72, 30}};
     for (const auto& b : blobs) c.disc(b[0], b[1], b[2], {255, 255, 255});
@@ -139,6 +141,7 @@ Canvas cloud() {
 
 Canvas fullMoon() {
     Canvas c(160, 160, {0, 0, 0});
+    c.useHardEdges();
     c.disc(80, 80, 56, {250, 246, 220});
     c.disc(62, 66, 10, {220, 214, 190});
     c.disc(98, 96, 14, {225, 220, 196});
@@ -155,10 +158,10 @@ std::vector<Picture> samplePictures() {
     pictures.push_back({"sea.png", sunsetSea()});
     pictures.push_back({"forest.bmp", forest()});
     pictures.push_back({"town.jpg", duskTown()});
-    pictures.push_back({"window.png", nightWindow()});
+    pictures.push_back({"window.jpg", nightWindow()});
     pictures.push_back({"star.bmp", keyedStar()});
     pictures.push_back({"badge.png", keyedBadge()});
-    pictures.push_back({"cloud.jpg", cloud()});
+    pictures.push_back({"cloud.png", keyedCloud()});
     pictures.push_back({"moon.png", fullMoon()});
     return pictures;
 }

@@ -101,7 +101,7 @@ story::PageScript effects() {
         .image("town.jpg", 0, 0, 1, FadeIn)
         .text(kTopLabel, 0, {"前の画面をフェードイン"})
         .sleep(700, 0)
-        .image("window.png", 120, 90, 0, Instant)
+        .image("window.jpg", 120, 90, 0, Instant)
         .text(kTopLabel, 0, {"小さな絵を重ねて表示"})
         .text(kClickHint, 0, {"（クリックで次へ）"})
         .next(104, 0)
@@ -114,7 +114,7 @@ story::PageScript overlaysOne() {
         .over("star.bmp", 60, 60, kKeyFromPicture, kOpaque, Instant)
         .text(kBottomLabel, 0, {"透明色（左上の色）"})
         .sleep(700, 0)
-        .over("cloud.jpg", 400, 40, kKeyNone, 160, HorizontalCurtain)
+        .over("cloud.png", 400, 40, kKeyFromPicture, 160, HorizontalCurtain)
         .text(kBottomLabel, 0, {"半透明の雲・横カーテン"})
         .sleep(700, 0)
         .over("moon.png", 460, 240, kKeyFromPicture, 220, VerticalCurtain)
@@ -146,7 +146,7 @@ story::PageScript overlaysTwo() {
         .over("moon.png", 320, 20, kKeyFromPicture, kOpaque, FadeOut)
         .text(kBottomLabel, 0, {"フェードアウト"})
         .sleep(600, 0)
-        .over("cloud.jpg", 420, 190, kKeyNone, 100, FadeIn)
+        .over("cloud.png", 420, 190, kKeyFromPicture, 100, FadeIn)
         .text(kBottomLabel, 0, {"フェードイン"})
         .sleep(600, 0)
         .over("badge.png", 500, 40, kKeyFromPicture, kOpaque, Mosaic)
@@ -182,9 +182,9 @@ story::PageScript sea() {
         .sound("click.wav")
         .param(kFragments, Add, 2)
         .param(kRoad, Assign, 1)
+        .over("star.bmp", 480, 60, kKeyFromPicture, kOpaque, Instant)
         .text(box(40, 340, 560, 100, 24, 2), 40,
               {"波の音がきこえます。", "砂浜で星のかけらを２つ見つけました。"})
-        .over("star.bmp", 480, 60, kKeyFromPicture, kOpaque, Instant)
         .next(110, 0)
         .script();
 }
@@ -227,7 +227,7 @@ story::PageScript count() {
 story::PageScript notEnough() {
     const Box memory = box(40, 410, 560, 40, 20, 1, true);
     return PageBuilder(111)
-        .image("window.png", 120, 90, 0, FadeIn)
+        .image("window.jpg", 120, 90, 0, FadeIn)
         .text(box(40, 20, 560, 40, 22, 1), 0, {"かけらがまだ足りません。森へ戻ります。"})
         .sepa(kRoad, Equal, 1, 0, 1)
         .sound("chime.wav")
