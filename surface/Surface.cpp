@@ -70,16 +70,24 @@ struct ClippedCopy {
 
 ClippedCopy ClipToBoth(int x, int y, int width, int height, int srcX, int srcY, int dstW,
                        int dstH, int srcW, int srcH) {
-    ClippedCopy c{x, y, srcX, srcY, width, height};
-    auto shift = [&](int& dst, int& src, int& size, int dstLimit, int srcLimit) {
-        const int lead = std::max({0, -dst, -src});
+    // 64-bit arithmetic: coordinates come from story files and may be anything.
+    auto clip = [](std::int64_t dst, std::int64_t src, std::int64_t size, std::int64_t dstLimit,
+                   std::int64_t srcLimit, int& dstOut, int& srcOut, int& sizeOut) {
+        const std::int64_t lead = std::max<std::int64_t>({0, -dst, -src});
         dst += lead;
         src += lead;
-        size -= lead;
-        size = std::min({size, dstLimit - dst, srcLimit - src});
+        size = std::min({size - lead, dstLimit - dst, srcLimit - src});
+        if (size <= 0) {
+            dstOut = srcOut = sizeOut = 0;
+            return;
+        }
+        dstOut = static_cast<int>(dst);
+        srcOut = static_cast<int>(src);
+        sizeOut = static_cast<int>(size);
     };
-    shift(c.dstX, c.srcX, c.width, dstW, srcW);
-    shift(c.dstY, c.srcY, c.height, dstH, srcH);
+    ClippedCopy c{};
+    clip(x, srcX, width, dstW, srcW, c.dstX, c.srcX, c.width);
+    clip(y, srcY, height, dstH, srcH, c.dstY, c.srcY, c.height);
     return c;
 }
 
