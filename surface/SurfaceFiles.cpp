@@ -86,6 +86,15 @@ bool ReadBmp(std::FILE* file, const std::uint8_t* fileHeader, Slot& slot) {
     return true;
 }
 
+// Whether the slot already holds 24-bit bottom-up rows described by a 40-byte header.
+bool HoldsSlotLayout(const Slot& slot) {
+    if (slot.header.size() != 40) return false;
+    const BitmapInfoHeader h = BitmapInfoHeader::Read(slot.header.data());
+    return h.biBitCount == 24 && h.biCompression == 0 && h.biWidth == slot.width &&
+           h.biHeight == slot.height && slot.stride == Surface::StrideFor(slot.width) &&
+           slot.bits.size() == static_cast<std::size_t>(slot.stride) * static_cast<std::size_t>(slot.height);
+}
+
 }  // namespace
 
 bool AllocateSlot24(Slot& slot, int width, int height) {
@@ -160,13 +169,12 @@ bool Surface::LoadPng(int index, const char* path) {
 void Surface::ConvertTo24(int index) {
     if (!validSlot(index)) return;
     Slot& s = slot(index);
-    if (s.empty()) return;
+    if (s.empty() || HoldsSlotLayout(s)) return;
     const std::optional<BmpLayout> layout = ParseBmpHeaderBlock(s.header.data(), s.header.size());
     if (!layout || s.bits.size() < layout->rowBytes * static_cast<std::size_t>(layout->height)) {
         release(index);
         return;
     }
-    if (layout->isSlotLayout()) return;
     Slot converted;
     if (!AllocateSlot24(converted, layout->width, layout->height)) {
         release(index);
