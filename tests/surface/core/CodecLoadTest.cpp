@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <png.h>
+#include <zlib.h>
 
 #include <cstdlib>
 
@@ -130,8 +131,8 @@ TEST_F(CodecLoad, BmpNamedPngLoadsAsBmp) {
     EXPECT_EQ(Pixel(1, 0, 0), (Bgr{0x11, 0x22, 0x33}));
 }
 
-// Damaged files: the slot ends empty, nothing is printed and no message is shown.
-TEST_F(CodecLoad, CorruptJpegAndPngLeaveTheSlotEmpty) {
+// Damaged or oversized files: the slot ends empty, nothing is printed and no message is shown.
+TEST_F(CodecLoad, CorruptOrOversizedJpegAndPngLeaveTheSlotEmpty) {
     const std::string jpeg = PathOf("good.jpg");
     ASSERT_TRUE(pictures::WriteJpeg(jpeg, 16, 16, 3, QuadrantsRgb(3)));
     const std::vector<std::uint8_t> jpegBytes = pictures::ReadBytes(jpeg);
@@ -151,7 +152,27 @@ TEST_F(CodecLoad, CorruptJpegAndPngLeaveTheSlotEmpty) {
         bytes[at] ^= 0xFF;
         return bytes;
     };
+    // Width 20000 in the frame header of the JPEG and in the IHDR of the PNG (its checksum
+    // recomputed, so that only the size is wrong).
+    auto tooWideJpeg = [](std::vector<std::uint8_t> bytes) {
+        for (std::size_t i = 0; i + 8 < bytes.size(); ++i) {
+            if (bytes[i] == 0xFF && bytes[i + 1] == 0xC0) {
+                bytes[i + 7] = 0x4E;
+                bytes[i + 8] = 0x20;
+                break;
+            }
+        }
+        return bytes;
+    };
+    auto tooWidePng = [](std::vector<std::uint8_t> bytes) {
+        bytes[16] = 0, bytes[17] = 0, bytes[18] = 0x4E, bytes[19] = 0x20;
+        const std::uint32_t crc = static_cast<std::uint32_t>(::crc32(0, bytes.data() + 12, 17));
+        for (int i = 0; i < 4; ++i) bytes[29 + i] = static_cast<std::uint8_t>(crc >> (24 - 8 * i));
+        return bytes;
+    };
     const std::pair<std::string, std::vector<std::uint8_t>> damaged[] = {
+        {"jpeg wider than the limit", tooWideJpeg(jpegBytes)},
+        {"png wider than the limit", tooWidePng(pngBytes)},
         {"jpeg start marker only", {0xFF, 0xD8}},
         {"jpeg cut in its headers", cut(jpegBytes, 100)},
         {"jpeg cut in its pixel data", cut(jpegBytes, jpegBytes.size() - 40)},
