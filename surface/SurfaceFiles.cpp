@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <memory>
 #include <new>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -26,9 +28,7 @@ using File = std::unique_ptr<std::FILE, FileCloser>;
 File OpenFile(const char* path, const char* mode) { return File(std::fopen(path, mode)); }
 
 std::int64_t FileSize(std::FILE* file) {
-    if (std::fseek(file, 0, SEEK_END) != 0) return -1;
-    const long size = std::ftell(file);
-    return size;
+    return std::fseek(file, 0, SEEK_END) == 0 ? std::ftell(file) : -1;
 }
 
 bool ReadAt(std::FILE* file, std::int64_t offset, std::uint8_t* out, std::size_t size) {
