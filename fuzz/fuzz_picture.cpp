@@ -14,10 +14,12 @@ namespace {
 // In memory-backed /dev/shm where there is one: rewriting a disk file a million times costs
 // more than the decoding.
 const std::string& InputPath() {
-    static const std::string path =
-        (std::filesystem::is_directory("/dev/shm") ? std::filesystem::path("/dev/shm")
-                                                   : std::filesystem::temp_directory_path()) /
-        ("fuzz_picture_" + std::to_string(::getpid()));
+    static const std::string path = [] {
+        const std::filesystem::path folder = std::filesystem::is_directory("/dev/shm")
+                                                 ? std::filesystem::path("/dev/shm")
+                                                 : std::filesystem::temp_directory_path();
+        return (folder / ("fuzz_picture_" + std::to_string(::getpid()))).string();
+    }();
     return path;
 }
 
@@ -38,7 +40,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return made;
     }();
     if (!WriteInput(data, size)) return 0;
-    if (bank.Load(1, InputPath().c_str())) {
+    const bool loaded = bank.Load(1, InputPath().c_str());
+    std::remove(InputPath().c_str());
+    if (loaded) {
         const surface::Slot& picture = bank.slot(1);
         const int alpha = size > 0 ? data[size - 1] * 2 - 256 : -1;  // negative copies, 0..254 blends
         const int x = size > 1 ? static_cast<std::int8_t>(data[size - 2]) * 4 : 0;
