@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "BitmapHeader.h"
+#include "SlotClip.h"
 #include "WindowCanvas.h"
 
 namespace surface {
@@ -30,7 +31,7 @@ void Surface::showMessage(const std::string& text) const {
 void Surface::Create(int index, int width, int height, ColorRef colour) {
     if (!validSlot(index)) return;
     release(index);
-    if (width <= 0 || height <= 0 || width > kMaxDimension || height > kMaxDimension) return;
+    if (!FitsSlotLimits(width, height)) return;
     Slot& s = slots_[static_cast<std::size_t>(index)];
     s.width = width;
     s.height = height;
@@ -58,40 +59,6 @@ bool Surface::InBounds(std::int32_t x, std::int32_t y, std::int64_t offset, int 
     const Slot& s = slots_[static_cast<std::size_t>(index)];
     return x >= 0 && x < s.width && y >= 0 && y < s.height && offset >= 0 && offset < s.byteSize;
 }
-
-namespace {
-
-// The part of a rectangle at (x, y) that lies inside both pictures, expressed as the
-// destination start, the source start and the size.
-struct ClippedCopy {
-    int dstX, dstY, srcX, srcY, width, height;
-    bool empty() const { return width <= 0 || height <= 0; }
-};
-
-ClippedCopy ClipToBoth(int x, int y, int width, int height, int srcX, int srcY, int dstW,
-                       int dstH, int srcW, int srcH) {
-    // 64-bit arithmetic: coordinates come from story files and may be anything.
-    auto clip = [](std::int64_t dst, std::int64_t src, std::int64_t size, std::int64_t dstLimit,
-                   std::int64_t srcLimit, int& dstOut, int& srcOut, int& sizeOut) {
-        const std::int64_t lead = std::max<std::int64_t>({0, -dst, -src});
-        dst += lead;
-        src += lead;
-        size = std::min({size - lead, dstLimit - dst, srcLimit - src});
-        if (size <= 0) {
-            dstOut = srcOut = sizeOut = 0;
-            return;
-        }
-        dstOut = static_cast<int>(dst);
-        srcOut = static_cast<int>(src);
-        sizeOut = static_cast<int>(size);
-    };
-    ClippedCopy c{};
-    clip(x, srcX, width, dstW, srcW, c.dstX, c.srcX, c.width);
-    clip(y, srcY, height, dstH, srcH, c.dstY, c.srcY, c.height);
-    return c;
-}
-
-}  // namespace
 
 void Surface::CopySlot(int dst, int x, int y, int width, int height, int src, int srcX, int srcY,
                        std::uint32_t rop) {
