@@ -10,8 +10,8 @@
 
 namespace surface {
 
-// The nine faces a text or choice command can name; another value draws with a plain
-// default face.
+// The nine faces a text or choice command can name; another value draws with the plain
+// Gothic face (it has every Shift_JIS character at the fixed pitch).
 enum FontKind : std::int32_t {
     MinchoFont = 0,
     GothicFont = 1,
@@ -56,6 +56,10 @@ public:
     // first character of a box (line 0, offset 0) restores and fills the box first.
     void DrawTextStep(Surface& pictures, int screenSlot, int pageSlot, const TextBoxParams& box,
                       std::string_view line, int lineIndex, int offset, int length);
+
+    // Forgets every rasterised glyph (the fonts stay open); the next characters are
+    // rasterised afresh.
+    void ClearGlyphCache();
 
     // Whether a byte starts a two-byte Shift_JIS character.
     static bool IsLeadByte(std::uint8_t byte) {

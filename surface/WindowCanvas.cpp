@@ -4,6 +4,8 @@
 #include <chrono>
 #include <thread>
 
+#include "SlotClip.h"
+
 namespace surface {
 
 WindowCanvas::WindowCanvas(int width, int height) { resize(width, height); }
@@ -59,14 +61,9 @@ void WindowCanvas::frameRect(const Rect& rect, ColorRef colour) {
 void WindowCanvas::copyFromSlot(const Slot& slot, int x, int y, int width, int height, int srcX,
                                 int srcY) {
     if (slot.empty()) return;
-    // Clip against the canvas and the picture at once by moving both origins together.
-    const int leadX = std::max({0, -x, -srcX});
-    const int leadY = std::max({0, -y, -srcY});
-    x += leadX, srcX += leadX, width -= leadX;
-    y += leadY, srcY += leadY, height -= leadY;
-    width = std::min({width, width_ - x, slot.width - srcX});
-    height = std::min({height, height_ - y, slot.height - srcY});
-    if (width <= 0 || height <= 0) return;
+    const ClippedCopy c = ClipToBoth(x, y, width, height, srcX, srcY, width_, height_, slot.width, slot.height);
+    if (c.empty()) return;
+    x = c.dstX, y = c.dstY, srcX = c.srcX, srcY = c.srcY, width = c.width, height = c.height;
     for (int r = 0; r < height; ++r) {
         const std::uint8_t* src =
             slot.bits.data() + Surface::PixelOffset(slot.stride, slot.height, srcX, srcY + r);
@@ -82,11 +79,11 @@ void WindowCanvas::stretchFromSlot(const Slot& slot, const Rect& dst, const Rect
     if (slot.empty() || dst.empty() || src.empty()) return;
     const Rect c = clip(dst);
     for (int y = c.y; y < c.y + c.height; ++y) {
-        const long sy = src.y + static_cast<long>(y - dst.y) * src.height / dst.height;
+        const long sy = src.y + (static_cast<long>(y) - dst.y) * src.height / dst.height;
         if (sy < 0 || sy >= slot.height) continue;
         std::uint32_t* out = row(y);
         for (int x = c.x; x < c.x + c.width; ++x) {
-            const long sx = src.x + static_cast<long>(x - dst.x) * src.width / dst.width;
+            const long sx = src.x + (static_cast<long>(x) - dst.x) * src.width / dst.width;
             if (sx < 0 || sx >= slot.width) continue;
             const std::uint8_t* p = slot.bits.data() +
                 Surface::PixelOffset(slot.stride, slot.height, static_cast<int>(sx),
