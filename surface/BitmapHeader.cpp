@@ -52,6 +52,12 @@ void BitmapInfoHeader::Write(std::uint8_t* b) const {
     WriteLe32(b + 36, biClrImportant);
 }
 
+bool FitsSlotLimits(std::int64_t width, std::int64_t height) {
+    if (width <= 0 || height <= 0 || width > kMaxDimension || height > kMaxDimension) return false;
+    return static_cast<std::int64_t>(Surface::StrideFor(static_cast<std::int32_t>(width))) * height <=
+           kMaxPictureBytes;
+}
+
 std::vector<std::uint8_t> BuildHeader24(int width, int height) {
     BitmapInfoHeader h;
     h.biWidth = width;

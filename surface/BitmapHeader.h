@@ -8,6 +8,12 @@ namespace surface {
 // Pictures larger than this in either direction are refused: no real game picture comes
 // near it, and it keeps every size computation far inside 32 bits.
 constexpr int kMaxDimension = 16384;
+// Pictures whose 24-bit pixels would need more bytes than this are refused, so that a small
+// hostile file cannot make a loader allocate without bound.
+constexpr std::int64_t kMaxPictureBytes = 256LL * 1024 * 1024;
+
+// Whether a picture of this size may be held in a slot.
+bool FitsSlotLimits(std::int64_t width, std::int64_t height);
 
 // The fields of a BITMAPINFOHEADER, read from or written to its 40 little-endian bytes.
 struct BitmapInfoHeader {

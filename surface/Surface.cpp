@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "BitmapHeader.h"
+#include "SlotClip.h"
 #include "WindowCanvas.h"
 
 namespace surface {
@@ -30,7 +31,7 @@ void Surface::showMessage(const std::string& text) const {
 void Surface::Create(int index, int width, int height, ColorRef colour) {
     if (!validSlot(index)) return;
     release(index);
-    if (width <= 0 || height <= 0 || width > kMaxDimension || height > kMaxDimension) return;
+    if (!FitsSlotLimits(width, height)) return;
     Slot& s = slots_[static_cast<std::size_t>(index)];
     s.width = width;
     s.height = height;
@@ -58,32 +59,6 @@ bool Surface::InBounds(std::int32_t x, std::int32_t y, std::int64_t offset, int 
     const Slot& s = slots_[static_cast<std::size_t>(index)];
     return x >= 0 && x < s.width && y >= 0 && y < s.height && offset >= 0 && offset < s.byteSize;
 }
-
-namespace {
-
-// The part of a rectangle at (x, y) that lies inside both pictures, expressed as the
-// destination start, the source start and the size.
-struct ClippedCopy {
-    int dstX, dstY, srcX, srcY, width, height;
-    bool empty() const { return width <= 0 || height <= 0; }
-};
-
-ClippedCopy ClipToBoth(int x, int y, int width, int height, int srcX, int srcY, int dstW,
-                       int dstH, int srcW, int srcH) {
-    ClippedCopy c{x, y, srcX, srcY, width, height};
-    auto shift = [&](int& dst, int& src, int& size, int dstLimit, int srcLimit) {
-        const int lead = std::max({0, -dst, -src});
-        dst += lead;
-        src += lead;
-        size -= lead;
-        size = std::min({size, dstLimit - dst, srcLimit - src});
-    };
-    shift(c.dstX, c.srcX, c.width, dstW, srcW);
-    shift(c.dstY, c.srcY, c.height, dstH, srcH);
-    return c;
-}
-
-}  // namespace
 
 void Surface::CopySlot(int dst, int x, int y, int width, int height, int src, int srcX, int srcY,
                        std::uint32_t rop) {

@@ -57,6 +57,10 @@ public:
     void DrawTextStep(Surface& pictures, int screenSlot, int pageSlot, const TextBoxParams& box,
                       std::string_view line, int lineIndex, int offset, int length);
 
+    // Forgets every rasterised glyph (the fonts stay open); the next characters are
+    // rasterised afresh.
+    void ClearGlyphCache();
+
     // Whether a byte starts a two-byte Shift_JIS character.
     static bool IsLeadByte(std::uint8_t byte) {
         return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);

@@ -88,10 +88,13 @@ public:
     void loadPage();
     // Executes commands from resumeIndex until one waits or the page ends; shows the screen.
     void run();
-    // Performs command i and returns the index of the last command it consumed.
-    int executeCommand(int index);
     // Leaves the current page for page P (appended to the history) and runs it.
     void goToPage(std::int32_t page);
+
+    // Automatic page changes (Next with autoProceed) that one run follows before it stops:
+    // a chain of pages that proceed to each other without ever waiting would otherwise
+    // never give control back.
+    static constexpr int kMaxAutomaticPageChanges = 1000;
 
     PlayState state() const { return state_; }
     std::int32_t currentPage() const { return currentPage_; }
@@ -110,6 +113,8 @@ public:
     const surface::Surface& pictures() const { return pictures_; }
 
 private:
+    // Performs command i and returns the index of the last command it consumed.
+    int executeCommand(int index);
     // Commands, one per kind (PageCommands.cpp).
     void executeImage(const std::string& line);
     void executeOver(const std::string& line);
@@ -124,6 +129,8 @@ private:
     void runTransition(std::int32_t method);
     void alphaFade(std::int32_t x, std::int32_t y, std::uint32_t key, std::int32_t alpha);
 
+    void runCommands();
+    void enterPage(std::int32_t page);
     void typeNextCharacter();
     void stopTyping();
     void finishTypingAtOnce();
@@ -149,8 +156,8 @@ private:
     std::int32_t resumeIndex_ = 0;
     std::int32_t wait_ = NotWaiting;
     TypingState typing_;
-    bool pageStarted_ = false;      // the loaded page has begun to run
-    std::uint64_t pageLoads_ = 0;   // counts page loads, so a run sees that its page was left
+    bool pageStarted_ = false;                // the loaded page has begun to run
+    std::optional<std::int32_t> autoProceed_;  // page a Next with autoProceed leaves for
 
     story::PageScript page_;
     std::vector<std::int32_t> variables_{0};

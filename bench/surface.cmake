@@ -1,0 +1,7 @@
+# Compositing against memcpy, and the picture loaders against the bare library decoders.
+add_executable(bench_surface
+  ${CMAKE_CURRENT_SOURCE_DIR}/surface/CompositeBench.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/surface/LoadBench.cpp
+  ${PROJECT_SOURCE_DIR}/tests/surface/core/PictureWriters.cpp)
+target_include_directories(bench_surface PRIVATE ${PROJECT_SOURCE_DIR}/tests/surface/core)
+target_link_libraries(bench_surface PRIVATE surface benchmark::benchmark benchmark::benchmark_main)
