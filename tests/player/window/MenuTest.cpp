@@ -10,6 +10,7 @@ namespace {
 
 TEST_F(WindowTest, MenuHasTheFiveItemsInOrderWithTheirIds) {
     writeProject("game", 64, 48);
+    writePage(100, {});
     TMyWindow& w = makeWindow();
     std::vector<std::pair<std::string, int>> items;
     for (const QAction* action : w.popupMenu().menu().actions())
@@ -21,6 +22,7 @@ TEST_F(WindowTest, MenuHasTheFiveItemsInOrderWithTheirIds) {
 
 TEST_F(WindowTest, ChoosingAnActionRunsItsCommand) {
     writeProject("game", 64, 48);
+    writePage(100, {});
     TMyWindow& w = makeWindow();
     w.popupMenu().menu().actions().at(4)->trigger();
     EXPECT_EQ(messages(), std::vector<std::string>{"Lumetto ver 1.23"});
@@ -29,6 +31,7 @@ TEST_F(WindowTest, ChoosingAnActionRunsItsCommand) {
 
 TEST_F(WindowTest, QuitAsksAndClosesOnlyOnYes) {
     writeProject("game", 64, 48);
+    writePage(100, {});
     TMyWindow& w = makeWindow();
     w.show();
     boxes.prepare(platform::MessageAnswer::No);
@@ -49,6 +52,7 @@ TEST_F(WindowTest, QuitAsksAndClosesOnlyOnYes) {
 
 TEST_F(WindowTest, ClosingInFullScreenAsksNothingAndLeavesTheScreenAlone) {
     writeProject("game", 64, 48);
+    writePage(100, {});
     TMyWindow& w = makeWindow();
     w.show();
     w.runMenuCommand(kMenuSwitchScreen);
