@@ -60,8 +60,9 @@ struct BoxScene {
 void BM_RestoreBoxBaseline(benchmark::State& state) {
     BoxScene scene;
     for (auto _ : state) {
-        scene.pictures.CopySlot(kScreen, scene.box.x, scene.box.y, scene.box.width, scene.box.height,
-                                kPage, scene.box.x, scene.box.y, surface::SRCCOPY);
+        scene.pictures.CopySlot(kScreen, scene.box.x, scene.box.y, scene.box.width,
+                                scene.box.height, kPage, scene.box.x, scene.box.y,
+                                surface::SRCCOPY);
         benchmark::ClobberMemory();
     }
 }

@@ -30,6 +30,24 @@ std::int64_t CharacterOffset(const TextBoxParams& box, std::int64_t byte) {
     return byte * (box.size / 2);
 }
 
+// Copies the box from the page slot to the screen slot. The box is first cut to the screen
+// slot in 64 bits, so that a box from a story file, however far out, reaches the copy as a
+// rectangle of ordinary size.
+void RestoreFromPage(Surface& pictures, int screenSlot, int pageSlot, const TextBoxParams& box) {
+    const Slot& screen = pictures.slot(screenSlot);
+    const std::int64_t left = std::max<std::int64_t>(box.x, 0);
+    const std::int64_t top = std::max<std::int64_t>(box.y, 0);
+    const std::int64_t right =
+        std::min<std::int64_t>(static_cast<std::int64_t>(box.x) + box.width, screen.width);
+    const std::int64_t bottom =
+        std::min<std::int64_t>(static_cast<std::int64_t>(box.y) + box.height, screen.height);
+    if (left >= right || top >= bottom) return;
+    const auto x = static_cast<int>(left);
+    const auto y = static_cast<int>(top);
+    pictures.CopySlot(screenSlot, x, y, static_cast<int>(right - left),
+                      static_cast<int>(bottom - top), pageSlot, x, y, SRCCOPY);
+}
+
 }  // namespace
 
 struct TextPainter::Impl {
@@ -37,17 +55,15 @@ struct TextPainter::Impl {
 
     // Restores the box from the page slot when keep is 0, then fills it when a fill is set.
     void PrepareBox(Surface& pictures, int screenSlot, int pageSlot, const TextBoxParams& box) {
-        if (box.keep == 0)
-            pictures.CopySlot(screenSlot, box.x, box.y, box.width, box.height, pageSlot, box.x,
-                              box.y, SRCCOPY);
+        if (box.keep == 0) RestoreFromPage(pictures, screenSlot, pageSlot, box);
         if (box.background < kNoFillFrom)
             text::FillRectangle(pictures.slot(screenSlot), box.x, box.y, box.width, box.height,
                                 box.background);
     }
 
     // Draws the character's shadow at (+1, +1) in black, then the character in its colour.
-    void DrawCharacter(Slot& target, const TextBoxParams& box, std::int64_t left,
-                       std::int64_t top, const std::uint8_t* bytes, int length) {
+    void DrawCharacter(Slot& target, const TextBoxParams& box, std::int64_t left, std::int64_t top,
+                       const std::uint8_t* bytes, int length) {
         const text::FontStyle style = text::StyleForKind(box.fontKind);
         const text::Glyph& glyph =
             glyphs.GlyphFor(style, box.size, IsBoldAt(box.size), bytes, length);
@@ -79,7 +95,8 @@ struct TextPainter::Impl {
             const std::int64_t offset = CharacterOffset(box, static_cast<std::int64_t>(byte));
             if (offset >= box.screenWidth) break;
             const int length = IsLeadByte(bytes[byte]) && byte + 1 < line.size() ? 2 : 1;
-            if (offset < box.width) DrawCharacter(target, box, box.x + offset, top, bytes + byte, length);
+            if (offset < box.width)
+                DrawCharacter(target, box, box.x + offset, top, bytes + byte, length);
             byte += static_cast<std::size_t>(length);
         }
     }
@@ -95,7 +112,8 @@ void TextPainter::DrawTextBox(Surface& pictures, int screenSlot, int pageSlot,
     if (box.size < kMinimumSize || !pictures.validSlot(screenSlot)) return;
     impl_->PrepareBox(pictures, screenSlot, pageSlot, box);
     Slot& target = pictures.slot(screenSlot);
-    const auto shown = std::min<std::int64_t>(std::max(count, 0), static_cast<std::int64_t>(lines.size()));
+    const auto shown =
+        std::min<std::int64_t>(std::max(count, 0), static_cast<std::int64_t>(lines.size()));
     for (std::int64_t line = 0; line < shown && LineFits(box, line); ++line)
         impl_->DrawLine(target, box, line, lines[static_cast<std::size_t>(line)]);
 }
@@ -110,7 +128,8 @@ void TextPainter::DrawTextStep(Surface& pictures, int screenSlot, int pageSlot,
     const std::int64_t position = CharacterOffset(box, offset);
     if (position >= box.screenWidth || position >= box.width) return;
     // Never past the end of the line, whatever length the caller counted.
-    const int available = static_cast<int>(std::min<std::size_t>(line.size() - static_cast<std::size_t>(offset), 2));
+    const int available =
+        static_cast<int>(std::min<std::size_t>(line.size() - static_cast<std::size_t>(offset), 2));
     const int bytes = std::clamp(length, 1, available);
     const auto* start = reinterpret_cast<const std::uint8_t*>(line.data()) + offset;
     impl_->DrawCharacter(pictures.slot(screenSlot), box, box.x + position, LineTop(box, lineIndex),

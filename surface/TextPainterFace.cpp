@@ -66,9 +66,7 @@ std::uint32_t FontFace::GlyphForCodePoint(char32_t codePoint) const {
     return hasUnicode_ ? FT_Get_Char_Index(face_, codePoint) : 0;
 }
 
-std::uint32_t FontFace::GlyphForSymbolByte(std::uint8_t byte) const {
-    return symbolGlyphs_[byte];
-}
+std::uint32_t FontFace::GlyphForSymbolByte(std::uint8_t byte) const { return symbolGlyphs_[byte]; }
 
 std::uint32_t FontFace::GlyphForName(const char* name) const {
     return FT_HAS_GLYPH_NAMES(face_) ? FT_Get_Name_Index(face_, name) : 0;
@@ -94,7 +92,8 @@ std::int32_t FontFace::AscentFor(std::int32_t size) const {
 
 bool FontFace::SetSize(std::int32_t size) {
     if (size == currentSize_) return true;
-    const std::int64_t em26 = static_cast<std::int64_t>(size) * 64 * face_->units_per_EM / CellUnits();
+    const std::int64_t em26 =
+        static_cast<std::int64_t>(size) * 64 * face_->units_per_EM / CellUnits();
     if (em26 <= 0 || FT_Set_Char_Size(face_, 0, static_cast<FT_F26Dot6>(em26), 72, 72) != 0) {
         currentSize_ = 0;
         return false;
@@ -126,8 +125,11 @@ Glyph FontFace::Rasterise(std::uint32_t glyph, std::int32_t size, GlyphLook look
     out.rows = static_cast<std::int32_t>(bitmap.rows);
     out.coverage.resize(static_cast<std::size_t>(out.width) * out.rows);
     for (std::int32_t row = 0; row < out.rows; ++row) {
-        const unsigned char* source = bitmap.buffer + static_cast<std::ptrdiff_t>(row) * bitmap.pitch;
-        if (bitmap.pitch < 0) source = bitmap.buffer + static_cast<std::ptrdiff_t>(out.rows - 1 - row) * -bitmap.pitch;
+        const unsigned char* source =
+            bitmap.buffer + static_cast<std::ptrdiff_t>(row) * bitmap.pitch;
+        if (bitmap.pitch < 0)
+            source =
+                bitmap.buffer + static_cast<std::ptrdiff_t>(out.rows - 1 - row) * -bitmap.pitch;
         std::memcpy(out.coverage.data() + static_cast<std::size_t>(row) * out.width, source,
                     static_cast<std::size_t>(out.width));
     }
@@ -140,12 +142,14 @@ CellLines FontFace::LinesFor(std::int32_t size) const {
     CellLines lines;
     lines.thickness = std::max(1, size / 20);
     const std::int32_t below = std::max(1, ScaleRounded(-face_->underline_position, size, cell));
-    lines.underlineTop = std::clamp(baseline + below - lines.thickness / 2, 0, size - lines.thickness);
+    lines.underlineTop =
+        std::clamp(baseline + below - lines.thickness / 2, 0, size - lines.thickness);
     const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face_, FT_SFNT_OS2));
     const std::int64_t strikeUnits = os2 != nullptr && os2->yStrikeoutPosition > 0
                                          ? os2->yStrikeoutPosition
                                          : face_->units_per_EM * 3 / 10;
-    lines.strikeOutTop = std::clamp(baseline - ScaleRounded(strikeUnits, size, cell), 0, size - lines.thickness);
+    lines.strikeOutTop =
+        std::clamp(baseline - ScaleRounded(strikeUnits, size, cell), 0, size - lines.thickness);
     return lines;
 }
 

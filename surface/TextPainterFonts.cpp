@@ -83,9 +83,11 @@ private:
             FontFile found;
             found.path = reinterpret_cast<const char*>(path);
             int index = 0;
-            if (FcPatternGetInteger(match, FC_INDEX, 0, &index) == FcResultMatch) found.index = index;
+            if (FcPatternGetInteger(match, FC_INDEX, 0, &index) == FcResultMatch)
+                found.index = index;
             FcChar8* family = nullptr;
-            if (FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch && family != nullptr)
+            if (FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch &&
+                family != nullptr)
                 found.family = reinterpret_cast<const char*>(family);
             file = std::move(found);
         }

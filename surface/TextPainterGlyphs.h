@@ -41,8 +41,8 @@ public:
     std::size_t cachedGlyphs() const { return cache_.size(); }
 
 private:
-    Glyph Rasterise(const FontStyle& style, std::int32_t size, bool bold,
-                    const std::uint8_t* bytes, int length);
+    Glyph Rasterise(const FontStyle& style, std::int32_t size, bool bold, const std::uint8_t* bytes,
+                    int length);
 
     FT_Library library_ = nullptr;
     std::array<std::unique_ptr<FontFace>, kFaceCount> faces_;

@@ -33,7 +33,8 @@ std::uint8_t* PixelAt(Slot& slot, std::int64_t x, std::int64_t y) {
 
 bool Drawable(const Slot& slot) {
     return !slot.empty() && slot.width > 0 && slot.height > 0 &&
-           static_cast<std::int64_t>(slot.stride) * slot.height <= static_cast<std::int64_t>(slot.bits.size());
+           static_cast<std::int64_t>(slot.stride) * slot.height <=
+               static_cast<std::int64_t>(slot.bits.size());
 }
 
 }  // namespace
@@ -70,9 +71,16 @@ void BlendGlyph(Slot& slot, const Glyph& glyph, std::int64_t x, std::int64_t y, 
         for (std::int64_t column = columns.begin; column < columns.end; ++column, pixel += 3) {
             const int alpha = *coverage++;
             if (alpha == 0) continue;
+            if (alpha == 255) {
+                pixel[0] = static_cast<std::uint8_t>(bgr[0]);
+                pixel[1] = static_cast<std::uint8_t>(bgr[1]);
+                pixel[2] = static_cast<std::uint8_t>(bgr[2]);
+                continue;
+            }
             for (int channel = 0; channel < 3; ++channel) {
                 const int dst = pixel[channel];
-                pixel[channel] = static_cast<std::uint8_t>(dst + (bgr[channel] - dst) * alpha / 255);
+                pixel[channel] =
+                    static_cast<std::uint8_t>(dst + (bgr[channel] - dst) * alpha / 255);
             }
         }
     }

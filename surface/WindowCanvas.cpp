@@ -59,14 +59,18 @@ void WindowCanvas::frameRect(const Rect& rect, ColorRef colour) {
 void WindowCanvas::copyFromSlot(const Slot& slot, int x, int y, int width, int height, int srcX,
                                 int srcY) {
     if (slot.empty()) return;
-    // Clip against the canvas and the picture at once by moving both origins together.
-    const int leadX = std::max({0, -x, -srcX});
-    const int leadY = std::max({0, -y, -srcY});
-    x += leadX, srcX += leadX, width -= leadX;
-    y += leadY, srcY += leadY, height -= leadY;
-    width = std::min({width, width_ - x, slot.width - srcX});
-    height = std::min({height, height_ - y, slot.height - srcY});
-    if (width <= 0 || height <= 0) return;
+    // Clip against the canvas and the picture at once by moving both origins together,
+    // in 64 bits: coordinates come from story files and may be anything.
+    const std::int64_t leadX = std::max<std::int64_t>({0, -std::int64_t{x}, -std::int64_t{srcX}});
+    const std::int64_t leadY = std::max<std::int64_t>({0, -std::int64_t{y}, -std::int64_t{srcY}});
+    const std::int64_t w = std::min<std::int64_t>(
+        {std::int64_t{width} - leadX, width_ - (x + leadX), slot.width - (srcX + leadX)});
+    const std::int64_t h = std::min<std::int64_t>(
+        {std::int64_t{height} - leadY, height_ - (y + leadY), slot.height - (srcY + leadY)});
+    if (w <= 0 || h <= 0) return;
+    x = static_cast<int>(x + leadX), srcX = static_cast<int>(srcX + leadX);
+    y = static_cast<int>(y + leadY), srcY = static_cast<int>(srcY + leadY);
+    width = static_cast<int>(w), height = static_cast<int>(h);
     for (int r = 0; r < height; ++r) {
         const std::uint8_t* src =
             slot.bits.data() + Surface::PixelOffset(slot.stride, slot.height, srcX, srcY + r);
@@ -82,11 +86,11 @@ void WindowCanvas::stretchFromSlot(const Slot& slot, const Rect& dst, const Rect
     if (slot.empty() || dst.empty() || src.empty()) return;
     const Rect c = clip(dst);
     for (int y = c.y; y < c.y + c.height; ++y) {
-        const long sy = src.y + static_cast<long>(y - dst.y) * src.height / dst.height;
+        const long sy = src.y + (static_cast<long>(y) - dst.y) * src.height / dst.height;
         if (sy < 0 || sy >= slot.height) continue;
         std::uint32_t* out = row(y);
         for (int x = c.x; x < c.x + c.width; ++x) {
-            const long sx = src.x + static_cast<long>(x - dst.x) * src.width / dst.width;
+            const long sx = src.x + (static_cast<long>(x) - dst.x) * src.width / dst.width;
             if (sx < 0 || sx >= slot.width) continue;
             const std::uint8_t* p = slot.bits.data() +
                 Surface::PixelOffset(slot.stride, slot.height, static_cast<int>(sx),

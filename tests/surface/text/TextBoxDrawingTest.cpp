@@ -2,6 +2,7 @@
 // fill, the restore from the page slot, the smallest size, and typing one character at a time.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -155,7 +156,8 @@ TEST(TextStep, TypingTheWholeBoxEqualsDrawingItAtOnce) {
         const std::string& line = lines[static_cast<std::size_t>(l)];
         for (std::size_t k = 0; k < line.size();) {
             const int step = TextPainter::IsLeadByte(static_cast<std::uint8_t>(line[k])) ? 2 : 1;
-            typed.painter.DrawTextStep(typed.pictures, kScreen, kPage, box, line, l, static_cast<int>(k), step);
+            typed.painter.DrawTextStep(typed.pictures, kScreen, kPage, box, line, l,
+                                       static_cast<int>(k), step);
             k += static_cast<std::size_t>(step);
         }
     }
@@ -179,17 +181,17 @@ TEST_P(StepDrawsNothing, LeavesTheSlotAlone) {
     TextBoxParams box = PlainBox(0, 0, 40, 70, 20);
     const auto before = canvas.pictures.slot(kScreen).bits;
     const std::string line = "HHHHHHHHHH";
-    canvas.painter.DrawTextStep(canvas.pictures, kScreen, kPage, box, line, c.lineIndex, c.offset, c.length);
+    canvas.painter.DrawTextStep(canvas.pictures, kScreen, kPage, box, line, c.lineIndex, c.offset,
+                                c.length);
     EXPECT_EQ(canvas.pictures.slot(kScreen).bits, before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Characters, StepDrawsNothing,
-                         ::testing::Values(StepCase{"LineBelowTheHeight", 3, 0, 1},  // 4 x 20 = 80 >= 70
-                                           StepCase{"NegativeLine", -1, 2, 1},
-                                           StepCase{"PastTheLine", 1, 10, 1},
-                                           StepCase{"NegativeOffset", 1, -1, 1},
-                                           StepCase{"PastTheBoxWidth", 1, 4, 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Characters, StepDrawsNothing,
+    ::testing::Values(StepCase{"LineBelowTheHeight", 3, 0, 1},  // 4 x 20 = 80 >= 70
+                      StepCase{"NegativeLine", -1, 2, 1}, StepCase{"PastTheLine", 1, 10, 1},
+                      StepCase{"NegativeOffset", 1, -1, 1}, StepCase{"PastTheBoxWidth", 1, 4, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A two-byte length claimed for the last byte of a line draws it as one byte.
 TEST(TextStep, LengthNeverReachesPastTheLine) {
@@ -214,6 +216,33 @@ TEST(TextSlots, InvalidSlotsDrawNothing) {
     canvas.painter.DrawTextStep(canvas.pictures, -1, kPage, box, "HH", 0, 0, 1);
     canvas.painter.DrawTextBox(canvas.pictures, kScreen, 1, box, {"HH"}, 1);
     EXPECT_GT(canvas.InkCount(), 0);
+}
+
+// Boxes from a hostile story file draw within the slot and never overflow: extreme places
+// and sizes, and sizes too big for a glyph (which draw the box but no characters).
+TEST(TextSlots, ExtremeBoxesStayBounded) {
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+    const TextBoxParams boxes[] = {
+        PlainBox(kMax, kMax, kMax, kMax, kMax), PlainBox(kMin, kMin, kMax, kMax, 20),
+        PlainBox(-5, -5, kMax, kMax, 5000), PlainBox(0, 0, kMin, kMin, 20),
+        PlainBox(kMax - 5, 0, 100, 100, 20)};
+    for (TextBoxParams box : boxes) {
+        box.keep = 0;
+        box.background = 0;
+        box.screenWidth = kMax;
+        TextCanvas canvas(60, 40);
+        canvas.painter.DrawTextBox(canvas.pictures, kScreen, kPage, box,
+                                   {std::string(200, 'H'), "\x88\xa4"}, 2);
+        canvas.painter.DrawTextStep(canvas.pictures, kScreen, kPage, box, "HH", 0, 1, 1);
+        canvas.painter.DrawTextStep(canvas.pictures, kScreen, kPage, box, "HH", kMax, kMax, kMax);
+    }
+    TextCanvas huge(60, 40);
+    TextBoxParams box = PlainBox(0, 0, 60, kMax, 5000);
+    box.background = kBlue;
+    huge.painter.DrawTextBox(huge.pictures, kScreen, kPage, box, {"HH"}, 1);
+    EXPECT_EQ(huge.Pixel(0, 0), kBlue);
+    EXPECT_EQ(huge.InkCount(), 0);
 }
 
 }  // namespace

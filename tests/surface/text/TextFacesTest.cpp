@@ -69,8 +69,8 @@ TEST(FontKinds, TableOfFacesAndLooks) {
 TEST(FontKinds, UnknownKindDrawsAsPlainGothic) {
     auto draw = [](std::int32_t kind) {
         auto canvas = std::make_unique<TextCanvas>(200, 40);
-        canvas->painter.DrawTextBox(canvas->pictures, kScreen, kPage, PlainBox(0, 0, 190, 30, 20, kind),
-                                    {"Ha\x88\xa4"}, 1);
+        canvas->painter.DrawTextBox(canvas->pictures, kScreen, kPage,
+                                    PlainBox(0, 0, 190, 30, 20, kind), {"Ha\x88\xa4"}, 1);
         return canvas;
     };
     EXPECT_TRUE(draw(42)->SameAs(*draw(1)));
@@ -90,7 +90,8 @@ TEST(SymbolFace, ByteAIsAlpha) {
     EXPECT_EQ(symbol->GlyphName(symbol->GlyphForSymbolByte('b')), "beta");
 
     TextCanvas drawn(60, 40);
-    drawn.painter.DrawTextBox(drawn.pictures, kScreen, kPage, PlainBox(5, 5, 50, 30, 20, 8), {"a"}, 1);
+    drawn.painter.DrawTextBox(drawn.pictures, kScreen, kPage, PlainBox(5, 5, 50, 30, 20, 8), {"a"},
+                              1);
     TextCanvas expected(60, 40);
     const text::Glyph glyph = symbol->Rasterise(alpha, 20, {});
     text::BlendGlyph(expected.pictures.slot(kScreen), glyph, 6, 6, 0);
@@ -102,16 +103,19 @@ TEST(SymbolFace, ByteAIsAlpha) {
 // Japanese text in a Symbol box still shows, from the Gothic face.
 TEST(SymbolFace, TwoByteCharactersComeFromGothic) {
     TextCanvas symbol(60, 40);
-    symbol.painter.DrawTextBox(symbol.pictures, kScreen, kPage, PlainBox(0, 0, 50, 30, 20, 8), {"\x88\xa4"}, 1);
+    symbol.painter.DrawTextBox(symbol.pictures, kScreen, kPage, PlainBox(0, 0, 50, 30, 20, 8),
+                               {"\x88\xa4"}, 1);
     TextCanvas gothic(60, 40);
-    gothic.painter.DrawTextBox(gothic.pictures, kScreen, kPage, PlainBox(0, 0, 50, 30, 20, 1), {"\x88\xa4"}, 1);
+    gothic.painter.DrawTextBox(gothic.pictures, kScreen, kPage, PlainBox(0, 0, 50, 30, 20, 1),
+                               {"\x88\xa4"}, 1);
     EXPECT_GT(symbol.InkCount(), 0);
     EXPECT_TRUE(symbol.SameAs(gothic));
 }
 
 int InkOfBar(int size) {
     TextCanvas canvas(200, 100);
-    canvas.painter.DrawTextBox(canvas.pictures, kScreen, kPage, PlainBox(0, 0, 190, 90, size), {"l"}, 1);
+    canvas.painter.DrawTextBox(canvas.pictures, kScreen, kPage, PlainBox(0, 0, 190, 90, size),
+                               {"l"}, 1);
     return canvas.InkCount();
 }
 
@@ -138,9 +142,11 @@ double InkCentre(const TextCanvas& canvas, int top, int bottom) {
 // Italic kinds slant the glyph: its top moves right, its foot near the baseline hardly.
 TEST(FontSlant, ItalicShiftsTheTopRight) {
     TextCanvas upright(100, 60);
-    upright.painter.DrawTextBox(upright.pictures, kScreen, kPage, PlainBox(10, 5, 80, 50, 40, 1), {"l"}, 1);
+    upright.painter.DrawTextBox(upright.pictures, kScreen, kPage, PlainBox(10, 5, 80, 50, 40, 1),
+                                {"l"}, 1);
     TextCanvas italic(100, 60);
-    italic.painter.DrawTextBox(italic.pictures, kScreen, kPage, PlainBox(10, 5, 80, 50, 40, 3), {"l"}, 1);
+    italic.painter.DrawTextBox(italic.pictures, kScreen, kPage, PlainBox(10, 5, 80, 50, 40, 3),
+                               {"l"}, 1);
     EXPECT_GT(InkCentre(italic, 5, 15) - InkCentre(upright, 5, 15), 3.0);
     EXPECT_LT(std::abs(InkCentre(italic, 35, 40) - InkCentre(upright, 35, 40)), 1.5);
 }
@@ -159,7 +165,8 @@ TEST_P(CellLines, LinesCrossTheCell) {
     const LineCase& c = GetParam();
     const int size = 40;
     TextCanvas canvas(100, 60);
-    canvas.painter.DrawTextBox(canvas.pictures, kScreen, kPage, PlainBox(10, 5, 80, 50, size, c.kind), {"  "}, 1);
+    canvas.painter.DrawTextBox(canvas.pictures, kScreen, kPage,
+                               PlainBox(10, 5, 80, 50, size, c.kind), {"  "}, 1);
     auto fullRow = [&](int from, int to) {
         for (int y = 5 + from; y < 5 + to; ++y)
             if (canvas.InkCount(10, y, 10 + size, y + 1) == size) return true;
@@ -168,7 +175,9 @@ TEST_P(CellLines, LinesCrossTheCell) {
     EXPECT_EQ(fullRow(size * 3 / 4, size), c.underline);
     EXPECT_EQ(fullRow(size / 4, size * 3 / 4), c.strikeOut);
     EXPECT_EQ(canvas.InkCount(10 + size, 0, 100, 60), 0) << "no line past the cells";
-    if (c.underline || c.strikeOut) EXPECT_GT(canvas.InkCount(), 0);
+    if (c.underline || c.strikeOut) {
+        EXPECT_GT(canvas.InkCount(), 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, CellLines,
@@ -196,18 +205,22 @@ TEST(Painters, IndependentPaintersAndClearedCacheDrawAlike) {
     TextCanvas first;
     TextCanvas second;
     const std::vector<std::string> lines{"\x82\xa0H\x88\xa4", "abc"};
-    first.painter.DrawTextBox(first.pictures, kScreen, kPage, PlainBox(0, 0, 300, 100, 24, 6), lines, 2);
-    second.painter.DrawTextBox(second.pictures, kScreen, kPage, PlainBox(0, 0, 300, 100, 24, 6), lines, 2);
+    first.painter.DrawTextBox(first.pictures, kScreen, kPage, PlainBox(0, 0, 300, 100, 24, 6),
+                              lines, 2);
+    second.painter.DrawTextBox(second.pictures, kScreen, kPage, PlainBox(0, 0, 300, 100, 24, 6),
+                               lines, 2);
     EXPECT_TRUE(first.SameAs(second));
     second.painter.ClearGlyphCache();
     second.pictures.Create(kScreen, 320, 160, kGrey);
-    second.painter.DrawTextBox(second.pictures, kScreen, kPage, PlainBox(0, 0, 300, 100, 24, 6), lines, 2);
+    second.painter.DrawTextBox(second.pictures, kScreen, kPage, PlainBox(0, 0, 300, 100, 24, 6),
+                               lines, 2);
     EXPECT_TRUE(first.SameAs(second));
 }
 
 // The configuration inside the program is the one kept in resources/fonts.conf.
 TEST(FontConfiguration, EmbeddedTextMatchesTheResourceFile) {
-    const auto file = std::filesystem::path(__FILE__).parent_path() / "../../../resources/fonts.conf";
+    const auto file =
+        std::filesystem::path(__FILE__).parent_path() / "../../../resources/fonts.conf";
     std::ifstream in(file, std::ios::binary);
     ASSERT_TRUE(in.good()) << file;
     std::ostringstream text;

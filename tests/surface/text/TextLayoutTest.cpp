@@ -32,22 +32,25 @@ TEST_P(CharacterPitch, InkStaysInEachCharactersCell) {
         const int length = TextPainter::IsLeadByte(static_cast<std::uint8_t>(c.line[k])) ? 2 : 1;
         const int left = boxX + static_cast<int>(k) * half;
         const int right = left + length * half;
-        EXPECT_GT(canvas.InkCount(left, 0, right, canvas.height()), 0) << "no ink in the cell of byte " << k;
+        EXPECT_GT(canvas.InkCount(left, 0, right, canvas.height()), 0)
+            << "no ink in the cell of byte " << k;
         for (int x = left - 1; x <= right; ++x) covered[static_cast<std::size_t>(x)] = true;
         k += static_cast<std::size_t>(length);
     }
     for (int x = 0; x < canvas.width(); ++x) {
-        if (!covered[static_cast<std::size_t>(x)])
-            EXPECT_EQ(canvas.InkCount(x, 0, x + 1, canvas.height()), 0) << "ink outside every cell at x " << x;
+        if (!covered[static_cast<std::size_t>(x)]) {
+            EXPECT_EQ(canvas.InkCount(x, 0, x + 1, canvas.height()), 0)
+                << "ink outside every cell at x " << x;
+        }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, CharacterPitch,
     ::testing::Values(PitchCase{"OneByte", "HHHHHHHH", 20},
-                      PitchCase{"TwoByte", "\x82\xa0\x82\xa2\x82\xa4\x88\xa4", 20},      // あいう愛
+                      PitchCase{"TwoByte", "\x82\xa0\x82\xa2\x82\xa4\x88\xa4", 20},  // あいう愛
                       PitchCase{"Mixed", "H\x82\xa0H\x88\xa4HH\x82\xa2", 20},
-                      PitchCase{"HalfWidthKana", "\xb1\xb2\xb3\xb4", 20},               // ｱｲｳｴ
+                      PitchCase{"HalfWidthKana", "\xb1\xb2\xb3\xb4", 20},  // ｱｲｳｴ
                       PitchCase{"OddSize", "HHH\x82\xa0HH", 21},
                       PitchCase{"Large", "H\x82\xa0H", 40}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -55,7 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
 // Which rows of the slot hold text ink.
 std::vector<bool> InkRows(const TextCanvas& canvas) {
     std::vector<bool> rows(static_cast<std::size_t>(canvas.height()));
-    for (int y = 0; y < canvas.height(); ++y) rows[static_cast<std::size_t>(y)] = canvas.InkCount(0, y, canvas.width(), y + 1) > 0;
+    for (int y = 0; y < canvas.height(); ++y)
+        rows[static_cast<std::size_t>(y)] = canvas.InkCount(0, y, canvas.width(), y + 1) > 0;
     return rows;
 }
 
@@ -74,8 +78,8 @@ TEST_P(LinePitch, LinesStepAndStopAtTheBoxHeight) {
     TextCanvas canvas(200, 400);
     const int boxY = 3;
     const std::vector<std::string> lines(8, "\x81\xa1");  // ■ fills its cell
-    canvas.painter.DrawTextBox(canvas.pictures, kScreen, kPage, PlainBox(2, boxY, 190, c.boxHeight, c.size),
-                               lines, 8);
+    canvas.painter.DrawTextBox(canvas.pictures, kScreen, kPage,
+                               PlainBox(2, boxY, 190, c.boxHeight, c.size), lines, 8);
     const int pitch = c.size + c.size / 4;
     for (int l = 0; l < 8; ++l) {
         const int top = boxY + l * pitch;
@@ -88,17 +92,17 @@ TEST_P(LinePitch, LinesStepAndStopAtTheBoxHeight) {
     const auto rows = InkRows(canvas);
     for (int y = 0; y < canvas.height(); ++y) {
         const int inLine = (y - boxY) % pitch;
-        if (y < boxY || inLine >= c.size) EXPECT_FALSE(rows[static_cast<std::size_t>(y)]) << "row " << y;
+        if (y < boxY || inLine >= c.size) {
+            EXPECT_FALSE(rows[static_cast<std::size_t>(y)]) << "row " << y;
+        }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Boxes, LinePitch,
-                         ::testing::Values(LineCase{20, 100, 4},   // 4 x 20 = 80 < 100, 5 x 20 is not
-                                           LineCase{20, 101, 5},
-                                           LineCase{20, 20, 0},    // even line 0 needs 20 < height
-                                           LineCase{20, 21, 1},
-                                           LineCase{40, 300, 7},
-                                           LineCase{12, 300, 8}));
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, LinePitch,
+    ::testing::Values(LineCase{20, 100, 4},  // 4 x 20 = 80 < 100, 5 x 20 is not
+                      LineCase{20, 101, 5}, LineCase{20, 20, 0},  // even line 0 needs 20 < height
+                      LineCase{20, 21, 1}, LineCase{40, 300, 7}, LineCase{12, 300, 8}));
 
 // The width of the box cuts a line: a box 200 wide at size 20 shows 20 one-byte characters.
 TEST(TextCuts, BoxWidthCutsTheLineWithoutWrapping) {
@@ -133,7 +137,8 @@ TEST(TextCuts, ScreenWidthEndsTheLine) {
 TEST(TextCuts, LeadByteAtTheEndOfALineIsOneCharacter) {
     TextCanvas canvas(200, 80);
     const std::vector<std::string> lines{"H\x82", "HH"};
-    canvas.painter.DrawTextBox(canvas.pictures, kScreen, kPage, PlainBox(0, 0, 190, 70, 20), lines, 2);
+    canvas.painter.DrawTextBox(canvas.pictures, kScreen, kPage, PlainBox(0, 0, 190, 70, 20), lines,
+                               2);
     TextCanvas expected(200, 80);
     expected.painter.DrawTextBox(expected.pictures, kScreen, kPage, PlainBox(0, 0, 190, 70, 20),
                                  {"H", "HH"}, 2);
@@ -145,10 +150,12 @@ TEST(TextCuts, LeadByteAtTheEndOfALineIsOneCharacter) {
 TEST(TextCuts, CountLimitsTheLines) {
     TextCanvas canvas(200, 120);
     const std::vector<std::string> lines{"HH", "HH", "HH"};
-    canvas.painter.DrawTextBox(canvas.pictures, kScreen, kPage, PlainBox(0, 0, 190, 110, 20), lines, 1);
+    canvas.painter.DrawTextBox(canvas.pictures, kScreen, kPage, PlainBox(0, 0, 190, 110, 20), lines,
+                               1);
     EXPECT_GT(canvas.InkCount(0, 0, 200, 20), 0);
     EXPECT_EQ(canvas.InkCount(0, 25, 200, 120), 0);
-    canvas.painter.DrawTextBox(canvas.pictures, kScreen, kPage, PlainBox(0, 0, 190, 110, 20), lines, 50);
+    canvas.painter.DrawTextBox(canvas.pictures, kScreen, kPage, PlainBox(0, 0, 190, 110, 20), lines,
+                               50);
     EXPECT_GT(canvas.InkCount(0, 50, 200, 70), 0);
 }
 
