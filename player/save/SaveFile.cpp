@@ -1,0 +1,89 @@
+#include "save/SaveFile.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <system_error>
+
+#include "save/SaveFileFormat.h"
+#include "story/AtomicFile.h"
+#include "story/StoryFileNames.h"
+
+namespace player {
+namespace {
+
+constexpr const char* kCannotCreate = ".savが作れません";
+constexpr const char* kNotFound = ".savが見つかりません";
+
+char lowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool hasSaveExtension(const std::string& name) {
+    constexpr std::string_view extension = ".sav";
+    if (name.size() < extension.size()) return false;
+    return std::equal(extension.begin(), extension.end(), name.end() - extension.size(),
+                      [](char wanted, char c) { return lowerAscii(c) == wanted; });
+}
+
+std::string foldCase(std::string text) {
+    for (char& c : text) c = lowerAscii(c);
+    return text;
+}
+
+// Case-insensitive order; names equal but for case keep a fixed order by their bytes.
+bool lessIgnoringCase(const std::filesystem::path& a, const std::filesystem::path& b) {
+    const std::string left = foldCase(a.native());
+    const std::string right = foldCase(b.native());
+    return left != right ? left < right : a.native() < b.native();
+}
+
+}  // namespace
+
+bool writeSaveFile(const std::filesystem::path& path, const SaveGame& game,
+                   const story::MessageSink& messages) {
+    if (story::writeFileAtomically(path, addCarriageReturns(encodeSaveGame(game)))) return true;
+    story::report(messages, kCannotCreate);
+    return false;
+}
+
+SaveLoadStatus readSaveFile(const std::filesystem::path& path, SaveGame& game,
+                            const story::MessageSink& messages) {
+    std::error_code error;
+    std::filebuf file;
+    const bool regular = std::filesystem::is_regular_file(path, error);
+    const std::uintmax_t size = regular ? std::filesystem::file_size(path, error) : 0;
+    if (!regular || error || !file.open(path, std::ios::in | std::ios::binary)) {
+        story::report(messages, kNotFound);
+        return SaveLoadStatus::NotFound;
+    }
+    const SaveDecodeStatus status = decodeSaveGame(file, size, game);
+    return status == SaveDecodeStatus::Complete ? SaveLoadStatus::Loaded
+                                                : SaveLoadStatus::LoadedPartly;
+}
+
+std::filesystem::path newSaveFilePath(const std::filesystem::path& folder,
+                                      std::string_view cp932ProjectName) {
+    for (unsigned number = 0;; ++number) {
+        char suffix[16];
+        std::snprintf(suffix, sizeof suffix, "%03u.sav", number);
+        const std::string name = std::string(cp932ProjectName) + suffix;
+        const std::filesystem::path path = story::storyFilePath(folder, "", name);
+        std::error_code error;
+        if (!std::filesystem::exists(std::filesystem::symlink_status(path, error))) return path;
+    }
+}
+
+std::vector<std::filesystem::path> listSaveFiles(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> names;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
+         it.increment(error)) {
+        std::error_code kindError;
+        if (!it->is_regular_file(kindError)) continue;
+        std::filesystem::path name = it->path().filename();
+        if (hasSaveExtension(name.native())) names.push_back(std::move(name));
+    }
+    std::sort(names.begin(), names.end(), lessIgnoringCase);
+    return names;
+}
+
+}  // namespace player
