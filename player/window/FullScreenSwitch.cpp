@@ -24,7 +24,7 @@ void FullScreenSwitch::toggle() {
 void FullScreenSwitch::enter() {
     if (on_) return;
     on_ = true;
-    windowedPosition_ = window_.pos();
+    windowedGeometry_ = window_.geometry();
     window_.setMinimumSize(0, 0);
     window_.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     window_.showFullScreen();
@@ -35,7 +35,7 @@ void FullScreenSwitch::leave() {
     on_ = false;
     window_.showNormal();
     window_.setFixedSize(clientSize_);
-    window_.move(windowedPosition_);
+    window_.setGeometry(windowedGeometry_);
 }
 
 }  // namespace lumetto

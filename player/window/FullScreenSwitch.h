@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QPoint>
+#include <QRect>
 #include <QSize>
 
 class QWidget;
@@ -17,7 +17,7 @@ public:
 
     bool isOn() const { return on_; }
     void toggle();
-    // Covers the current screen; the windowed position is remembered.
+    // Covers the current screen; the windowed place is remembered.
     void enter();
     // Back to the fixed-size window at the position it had before.
     void leave();
@@ -28,7 +28,7 @@ public:
 private:
     QWidget& window_;
     QSize clientSize_;
-    QPoint windowedPosition_;
+    QRect windowedGeometry_;  // the client area before full-screen
     bool on_ = false;
 };
 

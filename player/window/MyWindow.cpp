@@ -1,8 +1,6 @@
 #include "window/MyWindow.h"
 
 #include <algorithm>
-#include <chrono>
-#include <cstdio>
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -19,6 +17,7 @@
 #include "window/QtCanvas.h"
 #include "window/SaveMenu.h"
 #include "window/TitleScreen.h"
+#include "window/Trace.h"
 
 namespace lumetto {
 namespace {
@@ -30,18 +29,6 @@ std::filesystem::path settledCurrentFolder() {
     const std::filesystem::path folder = std::filesystem::current_path(error);
     std::filesystem::current_path(folder, error);
     return folder;
-}
-
-// With LUMETTO_TRACE_FIRST_PAINT set, the wall-clock time of the first paint goes to the
-// standard error, so start-up time can be measured from outside.
-void traceFirstPaint() {
-    static bool traced = false;
-    if (traced || !qEnvironmentVariableIsSet("LUMETTO_TRACE_FIRST_PAINT")) return;
-    traced = true;
-    const auto now = std::chrono::system_clock::now().time_since_epoch();
-    std::fprintf(stderr, "first paint %lld\n",
-                 static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(now).count()));
-    std::fflush(stderr);
 }
 
 }  // namespace
@@ -216,11 +203,12 @@ void TMyWindow::paintEvent(QPaintEvent*) {
     const PictureFit fit(gameSize(), size());
     if (!fit.isOneToOne()) painter.fillRect(rect(), Qt::black);
     canvas_->paint(painter, fit.target());
-    traceFirstPaint();
+    Trace::firstPaint();
 }
 
 void TMyWindow::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
+        const Trace::Click timing;
         const QPoint at = toGame(event->position());
         dispatch([this, at] { game_.click(at.x(), at.y()); });
     } else if (event->button() == Qt::RightButton) {

@@ -1,15 +1,19 @@
 #include "window/QtCanvas.h"
 
 #include <cmath>
+#include <thread>
 
 #include <QPainter>
-#include <QThread>
 #include <QWidget>
 
 namespace lumetto {
 namespace {
 
 bool isWhole(double value) { return std::abs(value - std::round(value)) < 1e-6; }
+
+// A pause that starts this far behind the timeline belongs to a new effect (or the machine
+// stalled): the timeline starts again rather than rushing frames to catch up.
+constexpr std::chrono::milliseconds kTimelineSlack(20);
 
 }  // namespace
 
@@ -27,7 +31,11 @@ void QtCanvas::present(const surface::Rect& changed) {
 
 void QtCanvas::pause(int milliseconds) {
     if (blocked_) blocked_();
-    if (milliseconds > 0) QThread::msleep(static_cast<unsigned long>(milliseconds));
+    if (milliseconds <= 0) return;
+    const auto now = std::chrono::steady_clock::now();
+    if (now > frameDeadline_ + kTimelineSlack) frameDeadline_ = now;
+    frameDeadline_ += std::chrono::milliseconds(milliseconds);
+    std::this_thread::sleep_until(frameDeadline_);
 }
 
 QImage QtCanvas::image() {

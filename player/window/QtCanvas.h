@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 
 #include <QImage>
@@ -15,6 +16,9 @@ namespace lumetto {
 // The window's pixels on a Qt widget. Presenting repaints the changed part of the widget at
 // once (QWidget::repaint), so every frame of a blocking effect reaches the screen; a pause
 // between frames sleeps without handling any event, as the whole program is blocked then.
+// The pauses of one effect keep to a timeline: the time spent drawing a frame comes out of
+// the wait after it, so an effect lasts its nominal length (the sum of its waits) on any
+// machine that draws a frame within its wait.
 class QtCanvas final : public surface::WindowCanvas {
 public:
     // Where a rectangle of the canvas lies on the widget.
@@ -37,6 +41,7 @@ private:
     QWidget& widget_;
     ToWidget toWidget_;
     std::function<void()> blocked_;
+    std::chrono::steady_clock::time_point frameDeadline_;
 };
 
 }  // namespace lumetto
