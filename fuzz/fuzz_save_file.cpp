@@ -45,9 +45,9 @@ std::filesystem::path makeProject() {
         << "100\r\nParam,0,1,0,1,1\r\nSepa,0,1,0,5,1,101,0\r\nNext,-1,0\r\n";
     std::atexit([] {
         std::error_code ignored;
-        std::filesystem::remove_all(
-            std::filesystem::temp_directory_path() / ("fuzz_save_file_" + std::to_string(::getpid())),
-            ignored);
+        std::filesystem::remove_all(std::filesystem::temp_directory_path() /
+                                        ("fuzz_save_file_" + std::to_string(::getpid())),
+                                    ignored);
     });
     return folder;
 }

@@ -15,7 +15,9 @@ namespace {
 constexpr const char* kCannotCreate = ".savが作れません";
 constexpr const char* kNotFound = ".savが見つかりません";
 
-char lowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char lowerAscii(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 bool hasSaveExtension(const std::string& name) {
     constexpr std::string_view extension = ".sav";

@@ -138,8 +138,7 @@ std::string addCarriageReturns(std::string_view data) {
     return stored;
 }
 
-SaveDecodeStatus decodeSaveGame(std::streambuf& stored, std::uint64_t storedSize,
-                                SaveGame& game) {
+SaveDecodeStatus decodeSaveGame(std::streambuf& stored, std::uint64_t storedSize, SaveGame& game) {
     LineEndReader in(stored, storedSize);
     std::int32_t page = 0;
     if (!in.readInt32(page)) return SaveDecodeStatus::Partial;

@@ -37,8 +37,7 @@ enum class SaveDecodeStatus {
 // is not allocated: the history and the variables then keep their values. A count of 0 also
 // keeps the history, which is never empty. Only game.variables.size() variables are read;
 // bytes after them are ignored. `storedSize` is the number of bytes the buffer holds.
-SaveDecodeStatus decodeSaveGame(std::streambuf& stored, std::uint64_t storedSize,
-                                SaveGame& game);
+SaveDecodeStatus decodeSaveGame(std::streambuf& stored, std::uint64_t storedSize, SaveGame& game);
 
 // The same for bytes in memory.
 SaveDecodeStatus decodeSaveGame(std::string_view stored, SaveGame& game);

@@ -8,13 +8,15 @@ namespace {
 
 std::uint32_t bigEndian(const std::string& bytes, std::size_t at, int count) {
     std::uint32_t value = 0;
-    for (int i = 0; i < count; ++i) value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
+    for (int i = 0; i < count; ++i)
+        value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
     return value;
 }
 
 std::uint32_t littleEndian(const std::string& bytes, std::size_t at, int count) {
     std::uint32_t value = 0;
-    for (int i = count - 1; i >= 0; --i) value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
+    for (int i = count - 1; i >= 0; --i)
+        value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
     return value;
 }
 
@@ -66,8 +68,10 @@ std::string checkMidiFile(const std::string& bytes, int& notes) {
     if (bytes.size() < 22 || bytes.compare(0, 4, "MThd") != 0 || bigEndian(bytes, 4, 4) != 6) {
         return "no MIDI header";
     }
-    if (bigEndian(bytes, 8, 2) != 0 || bigEndian(bytes, 10, 2) != 1) return "not one track of format 0";
-    if (bigEndian(bytes, 12, 2) == 0 || (bigEndian(bytes, 12, 2) & 0x8000) != 0) return "bad division";
+    if (bigEndian(bytes, 8, 2) != 0 || bigEndian(bytes, 10, 2) != 1)
+        return "not one track of format 0";
+    if (bigEndian(bytes, 12, 2) == 0 || (bigEndian(bytes, 12, 2) & 0x8000) != 0)
+        return "bad division";
     if (bytes.compare(14, 4, "MTrk") != 0) return "no track chunk";
     if (bigEndian(bytes, 18, 4) != bytes.size() - 22) return "track length differs from the file";
     return walkTrack(bytes.substr(22), notes);
@@ -75,7 +79,8 @@ std::string checkMidiFile(const std::string& bytes, int& notes) {
 
 std::string checkWavFile(const std::string& bytes, int& peak) {
     peak = 0;
-    if (bytes.size() < 44 || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 8, "WAVEfmt ") != 0) {
+    if (bytes.size() < 44 || bytes.compare(0, 4, "RIFF") != 0 ||
+        bytes.compare(8, 8, "WAVEfmt ") != 0) {
         return "no RIFF WAVE header";
     }
     if (littleEndian(bytes, 4, 4) != bytes.size() - 8) return "RIFF size differs from the file";

@@ -66,7 +66,8 @@ protected:
 };
 
 TEST_F(SampleGame, FolderHoldsTheGameAndAnExecutableCopyOfThePlayer) {
-    for (const char* sub : {"img", "mid", "wav", "dat"}) EXPECT_TRUE(fs::is_directory(folder() / sub));
+    for (const char* sub : {"img", "mid", "wav", "dat"})
+        EXPECT_TRUE(fs::is_directory(folder() / sub));
     EXPECT_TRUE(fs::is_regular_file(folder() / "sample.qsf"));
     const fs::path copy = folder() / "sample";
     ASSERT_TRUE(fs::is_regular_file(copy));
@@ -111,8 +112,10 @@ TEST_F(SampleGame, EveryTargetExistsAndEveryPageIsReachable) {
             if (!reached.count(page.page)) continue;
             for (const story::ScriptCommand& command : page.commands) {
                 std::int32_t target = 0;
-                if (command.kind == story::CommandKind::Next) target = story::parseNext(command.line).page;
-                if (command.kind == story::CommandKind::Select) target = story::parseSelect(command.line).target;
+                if (command.kind == story::CommandKind::Next)
+                    target = story::parseNext(command.line).page;
+                if (command.kind == story::CommandKind::Select)
+                    target = story::parseSelect(command.line).target;
                 if (command.kind == story::CommandKind::Sepa) {
                     const story::SepaCommand sepa = story::parseSepa(command.line);
                     if (sepa.onlyIfTrue == 0) target = sepa.jumpPage;
@@ -131,56 +134,65 @@ TEST_F(SampleGame, EveryTargetExistsAndEveryPageIsReachable) {
 // kind of pause and branch.
 TEST_F(SampleGame, PagesUseEveryFeature) {
     std::set<int> imageMethods, overMethods, fonts, sleepModes, sepaModes, midStops;
-    std::set<std::string> sounds, usedFiles;
+    std::set<std::string> sounds;
+    std::set<std::pair<std::string, std::string>> usedFiles;  // folder, name
     bool keepPrevious = false, keyFromPicture = false, blended = false, autoProceed = false,
          back = false, typed = false, atOnce = false, filled = false, valueShown = false,
          param = false;
     for (const story::PageScript& page : readAllPages()) {
         for (const story::ScriptCommand& command : page.commands) {
             switch (command.kind) {
-            case story::CommandKind::Image: {
-                const story::ImageCommand image = story::parseImage(command.line);
-                imageMethods.insert(image.method);
-                keepPrevious |= image.keepPrevious == 1;
-                usedFiles.insert("img/" + image.file);
-                break;
-            }
-            case story::CommandKind::Over: {
-                const story::OverCommand over = story::parseOver(command.line);
-                overMethods.insert(over.method);
-                keyFromPicture |= over.key == -33554432;
-                blended |= over.alpha >= 0 && over.alpha < 255;
-                usedFiles.insert("img/" + over.file);
-                break;
-            }
-            case story::CommandKind::Text: {
-                const story::TextBlock& block = page.blocks.at(command.block);
-                fonts.insert(block.font);
-                (block.speed > 0 ? typed : atOnce) = true;
-                filled |= block.fill != -1;
-                for (int i = 0; i < block.count; ++i) valueShown |= block.lines[i].find("#p0#") != std::string::npos;
-                break;
-            }
-            case story::CommandKind::Next: {
-                const story::NextCommand next = story::parseNext(command.line);
-                autoProceed |= next.autoProceed == 1;
-                back |= next.page == -1;
-                break;
-            }
-            case story::CommandKind::Sleep: sleepModes.insert(story::parseSleep(command.line).mode); break;
-            case story::CommandKind::Sepa: sepaModes.insert(story::parseSepa(command.line).onlyIfTrue); break;
-            case story::CommandKind::Param: param = true; break;
-            case story::CommandKind::Mid: {
-                const story::MidCommand mid = story::parseMid(command.line);
-                midStops.insert(mid.stop);
-                usedFiles.insert("mid/" + mid.file);
-                break;
-            }
-            case story::CommandKind::Wav:
-                sounds.insert(story::parseWav(command.line).file);
-                usedFiles.insert("wav/" + story::parseWav(command.line).file);
-                break;
-            default: break;
+                case story::CommandKind::Image: {
+                    const story::ImageCommand image = story::parseImage(command.line);
+                    imageMethods.insert(image.method);
+                    keepPrevious |= image.keepPrevious == 1;
+                    usedFiles.insert({"img", image.file});
+                    break;
+                }
+                case story::CommandKind::Over: {
+                    const story::OverCommand over = story::parseOver(command.line);
+                    overMethods.insert(over.method);
+                    keyFromPicture |= over.key == -33554432;
+                    blended |= over.alpha >= 0 && over.alpha < 255;
+                    usedFiles.insert({"img", over.file});
+                    break;
+                }
+                case story::CommandKind::Text: {
+                    const story::TextBlock& block = page.blocks.at(command.block);
+                    fonts.insert(block.font);
+                    (block.speed > 0 ? typed : atOnce) = true;
+                    filled |= block.fill != -1;
+                    for (int i = 0; i < block.count; ++i)
+                        valueShown |= block.lines[i].find("#p0#") != std::string::npos;
+                    break;
+                }
+                case story::CommandKind::Next: {
+                    const story::NextCommand next = story::parseNext(command.line);
+                    autoProceed |= next.autoProceed == 1;
+                    back |= next.page == -1;
+                    break;
+                }
+                case story::CommandKind::Sleep:
+                    sleepModes.insert(story::parseSleep(command.line).mode);
+                    break;
+                case story::CommandKind::Sepa:
+                    sepaModes.insert(story::parseSepa(command.line).onlyIfTrue);
+                    break;
+                case story::CommandKind::Param:
+                    param = true;
+                    break;
+                case story::CommandKind::Mid: {
+                    const story::MidCommand mid = story::parseMid(command.line);
+                    midStops.insert(mid.stop);
+                    usedFiles.insert({"mid", mid.file});
+                    break;
+                }
+                case story::CommandKind::Wav:
+                    sounds.insert(story::parseWav(command.line).file);
+                    usedFiles.insert({"wav", story::parseWav(command.line).file});
+                    break;
+                default:
+                    break;
             }
         }
     }
@@ -193,8 +205,9 @@ TEST_F(SampleGame, PagesUseEveryFeature) {
     EXPECT_EQ(sounds.size(), 2u);
     EXPECT_TRUE(keepPrevious && keyFromPicture && blended && autoProceed && back && typed &&
                 atOnce && filled && valueShown && param);
-    for (const std::string& file : usedFiles) {
-        EXPECT_TRUE(fs::is_regular_file(story::storyFilePath(folder(), "", file))) << file;
+    for (const auto& [sub, file] : usedFiles) {
+        EXPECT_TRUE(fs::is_regular_file(story::storyFilePath(folder(), sub, file)))
+            << sub << "/" << file;
     }
 }
 
@@ -206,14 +219,15 @@ TEST_F(SampleGame, EveryPictureLoadsIntoASlot) {
         std::string magic;
     };
     const Case cases[] = {
-        {"title.bmp", 640, 480, "BM"},        {"sky.jpg", 640, 480, "\xFF\xD8"},
-        {"sea.png", 640, 480, "\x89PNG"},     {"forest.bmp", 640, 480, "BM"},
-        {"town.jpg", 640, 480, "\xFF\xD8"},   {"window.jpg", 400, 300, "\xFF\xD8"},
-        {"star.bmp", 120, 120, "BM"},         {"badge.png", 96, 96, "\x89PNG"},
-        {"cloud.png", 200, 100, "\x89PNG"},   {"moon.png", 160, 160, "\x89PNG"},
+        {"title.bmp", 640, 480, "BM"},      {"sky.jpg", 640, 480, "\xFF\xD8"},
+        {"sea.png", 640, 480, "\x89PNG"},   {"forest.bmp", 640, 480, "BM"},
+        {"town.jpg", 640, 480, "\xFF\xD8"}, {"window.jpg", 400, 300, "\xFF\xD8"},
+        {"star.bmp", 120, 120, "BM"},       {"badge.png", 96, 96, "\x89PNG"},
+        {"cloud.png", 200, 100, "\x89PNG"}, {"moon.png", 160, 160, "\x89PNG"},
     };
     std::size_t files = 0;
-    for (const auto& entry : fs::directory_iterator(folder() / "img")) files += entry.is_regular_file();
+    for (const auto& entry : fs::directory_iterator(folder() / "img"))
+        files += entry.is_regular_file();
     EXPECT_EQ(files, std::size(cases));
     for (const Case& c : cases) {
         const fs::path path = folder() / "img" / c.file;

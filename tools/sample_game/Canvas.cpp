@@ -62,9 +62,10 @@ void Canvas::disc(double cx, double cy, double radius, Rgb colour, double opacit
 void Canvas::crescent(double cx, double cy, double radius, double dx, double dy, Rgb colour) {
     for (int y = static_cast<int>(cy - radius - 1); y <= cy + radius + 1; ++y) {
         for (int x = static_cast<int>(cx - radius - 1); x <= cx + radius + 1; ++x) {
-            const double lit = std::clamp(radius - std::hypot(x + 0.5 - cx, y + 0.5 - cy) + 0.5, 0.0, 1.0);
-            const double hidden =
-                std::clamp(radius - std::hypot(x + 0.5 - cx - dx, y + 0.5 - cy - dy) + 0.5, 0.0, 1.0);
+            const double lit =
+                std::clamp(radius - std::hypot(x + 0.5 - cx, y + 0.5 - cy) + 0.5, 0.0, 1.0);
+            const double hidden = std::clamp(
+                radius - std::hypot(x + 0.5 - cx - dx, y + 0.5 - cy - dy) + 0.5, 0.0, 1.0);
             blend(x, y, colour, lit * (1 - hidden));
         }
     }
@@ -133,6 +134,8 @@ int Dice::below(int limit) {
     return static_cast<int>((state_ >> 8) % static_cast<std::uint32_t>(limit));
 }
 
-double Dice::unit() { return below(1 << 20) / static_cast<double>(1 << 20); }
+double Dice::unit() {
+    return below(1 << 20) / static_cast<double>(1 << 20);
+}
 
 }  // namespace sample_game

@@ -82,10 +82,10 @@ std::string themeMidiFile() {
     track.message(0, {0xB1, 7, 70});
     track.message(0, {0xB2, 7, 90});
 
-    const std::vector<Note> melody = {
-        {64, 1}, {67, 1}, {72, 1}, {71, 1}, {69, 2}, {67, 2}, {65, 1}, {69, 1}, {74, 1},
-        {72, 1}, {71, 3}, {0, 1},  {72, 1}, {71, 1}, {69, 1}, {67, 1}, {65, 1}, {64, 1},
-        {62, 1}, {67, 1}, {64, 1}, {67, 1}, {72, 1}, {74, 1}, {72, 4}};
+    const std::vector<Note> melody = {{64, 1}, {67, 1}, {72, 1}, {71, 1}, {69, 2}, {67, 2}, {65, 1},
+                                      {69, 1}, {74, 1}, {72, 1}, {71, 3}, {0, 1},  {72, 1}, {71, 1},
+                                      {69, 1}, {67, 1}, {65, 1}, {64, 1}, {62, 1}, {67, 1}, {64, 1},
+                                      {67, 1}, {72, 1}, {74, 1}, {72, 4}};
     std::uint32_t tick = 0;
     for (const Note& n : melody) {
         const std::uint32_t length = n.beats * kTicksPerQuarter;
@@ -135,8 +135,8 @@ std::string wavFile(const std::vector<double>& samples) {
 
 // A struck bell: a few inharmonic partials, each dying away at its own rate.
 void addBell(std::vector<double>& samples, double start, double frequency, double loudness) {
-    const double partials[][3] = {{1.0, 1.0, 1.4}, {2.76, 0.45, 3.0}, {5.40, 0.25, 5.0},
-                                  {8.93, 0.12, 8.0}};
+    const double partials[][3] = {
+        {1.0, 1.0, 1.4}, {2.76, 0.45, 3.0}, {5.40, 0.25, 5.0}, {8.93, 0.12, 8.0}};
     const auto first = static_cast<std::size_t>(start * kSampleRate);
     for (std::size_t i = first; i < samples.size(); ++i) {
         const double t = static_cast<double>(i - first) / kSampleRate;

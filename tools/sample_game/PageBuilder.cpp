@@ -18,7 +18,9 @@ std::string cp932(std::string_view utf8) {
     return converted.text;
 }
 
-PageBuilder::PageBuilder(std::int32_t page) { script_.page = page; }
+PageBuilder::PageBuilder(std::int32_t page) {
+    script_.page = page;
+}
 
 void PageBuilder::add(std::string line, const std::vector<std::string>& utf8Lines) {
     story::ScriptCommand command;

@@ -35,8 +35,8 @@ Canvas daySky() {
     c.verticalGradient(0, kHeight, {58, 128, 214}, {196, 230, 255});
     c.glow(130, 100, 120, {255, 250, 210}, 0.7);
     c.disc(130, 100, 42, {255, 246, 190});
-    const double puffs[][3] = {{330, 158, 20}, {362, 140, 30}, {400, 132, 34}, {436, 146, 26},
-                               {462, 160, 18}, {392, 162, 22}};
+    const double puffs[][3] = {{330, 158, 20}, {362, 140, 30}, {400, 132, 34},
+                               {436, 146, 26}, {462, 160, 18}, {392, 162, 22}};
     for (const auto& p : puffs) c.disc(p[0], p[1], p[2], {255, 255, 255}, 0.95);
     c.fillRect(330, 160, 132, 18, {255, 255, 255});
     c.fillBelow([](int x) { return 330 - 40 * std::sin(x / 110.0 + 0.8); }, {120, 190, 100});
@@ -124,8 +124,8 @@ Canvas keyedStar() {
 Canvas keyedBadge() {
     Canvas c(96, 96, kMagenta);
     c.useHardEdges();
-    const Rgb rings[] = {{230, 60, 80}, {250, 160, 40}, {250, 230, 60}, {80, 200, 120},
-                         {60, 150, 230}, {140, 90, 220}};
+    const Rgb rings[] = {{230, 60, 80},  {250, 160, 40}, {250, 230, 60},
+                         {80, 200, 120}, {60, 150, 230}, {140, 90, 220}};
     for (int i = 0; i < 6; ++i) c.disc(48, 48, 46 - i * 7, rings[i]);
     return c;
 }
@@ -133,8 +133,8 @@ Canvas keyedBadge() {
 Canvas keyedCloud() {
     Canvas c(200, 100, kMagenta);
     c.useHardEdges();
-    const double blobs[][3] = {{50, 65, 30}, {90, 45, 38}, {135, 55, 32}, {165, 70, 24},
-                               {100, 72, 30}};
+    const double blobs[][3] = {
+        {50, 65, 30}, {90, 45, 38}, {135, 55, 32}, {165, 70, 24}, {100, 72, 30}};
     for (const auto& b : blobs) c.disc(b[0], b[1], b[2], {255, 255, 255});
     return c;
 }

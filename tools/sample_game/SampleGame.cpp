@@ -63,15 +63,16 @@ std::string copyPlayer(const fs::path& player, const fs::path& copy) {
 
 std::string writeSampleGame(const fs::path& folder, const fs::path& player) {
     const fs::path absolute = fs::absolute(folder).lexically_normal();
-    const fs::path name = absolute.has_filename() ? absolute.filename()
-                                                  : absolute.parent_path().filename();
+    const fs::path name =
+        absolute.has_filename() ? absolute.filename() : absolute.parent_path().filename();
     const std::string cp932Name = cp932(name.string());
     if (cp932Name.empty() || cp932Name.size() > story::kMaxNameBytes ||
         cp932Name.find(' ') != std::string::npos) {
         return "the folder name must be 1 to 63 bytes without blanks: " + name.string();
     }
     std::error_code error;
-    for (const char* sub : {"img", "mid", "wav", "dat"}) fs::create_directories(absolute / sub, error);
+    for (const char* sub : {"img", "mid", "wav", "dat"})
+        fs::create_directories(absolute / sub, error);
     if (error) return "cannot create " + absolute.string() + ": " + error.message();
 
     std::string problem = writeMedia(absolute);

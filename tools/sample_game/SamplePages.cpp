@@ -14,8 +14,18 @@ constexpr std::int32_t kForestVisits = 2;
 
 // Display methods.
 enum Method : std::int32_t {
-    Instant = 0, ShowLater, HorizontalCurtain, VerticalCurtain, BoxWipe, HorizontalBlind,
-    VerticalBlind, ZoomIn, FadeOut, FadeIn, Mosaic, AlphaFade
+    Instant = 0,
+    ShowLater,
+    HorizontalCurtain,
+    VerticalCurtain,
+    BoxWipe,
+    HorizontalBlind,
+    VerticalBlind,
+    ZoomIn,
+    FadeOut,
+    FadeIn,
+    Mosaic,
+    AlphaFade
 };
 
 Box box(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h, std::int32_t size,
@@ -61,10 +71,10 @@ story::PageScript opening() {
     return PageBuilder(101)
         .image("sky.jpg", 0, 0, 0, HorizontalCurtain)
         .sound("chime.wav")
-        .text(box(40, 330, 560, 110, 20, 1, true), 45,
-              {"ある晴れた朝、空から小さな星が落ちてきました。",
-               "星はこなごなになって、あちこちに散らばりました。",
-               "かけらを集めに出かけましょう。"})
+        .text(
+            box(40, 330, 560, 110, 20, 1, true), 45,
+            {"ある晴れた朝、空から小さな星が落ちてきました。",
+             "星はこなごなになって、あちこちに散らばりました。", "かけらを集めに出かけましょう。"})
         .next(102, 0)
         .script();
 }
@@ -275,22 +285,22 @@ story::PageEntry entryFor(const story::PageScript& page, const std::string& utf8
 }  // namespace
 
 std::vector<story::PageScript> samplePages() {
-    return {title(),        opening(), wipes(), effects(), overlaysOne(),
-            overlaysTwo(),  forestChoice(), sea(), town(), skyward(),
-            count(),        notEnough(), ending()};
+    return {title(), opening(), wipes(),   effects(), overlaysOne(), overlaysTwo(), forestChoice(),
+            sea(),   town(),    skyward(), count(),   notEnough(),   ending()};
 }
 
 story::Project sampleProject(const std::string& cp932Name,
                              const std::vector<story::PageScript>& pages) {
-    const char* names[] = {"タイトル", "はじまり", "切り替え１", "切り替え２", "重ね合わせ１",
-                           "重ね合わせ２", "森（選択）", "海", "町", "空", "かけらの数",
-                           "足りない", "おしまい"};
+    const char* names[] = {"タイトル",     "はじまり",   "切り替え１", "切り替え２", "重ね合わせ１",
+                           "重ね合わせ２", "森（選択）", "海",         "町",         "空",
+                           "かけらの数",   "足りない",   "おしまい"};
     story::Project project;
     project.name = cp932Name;
     project.width = kScreenWidth;
     project.height = kScreenHeight;
     project.textBackground = kTextBackground;
-    for (std::size_t i = 0; i < pages.size(); ++i) project.pages.push_back(entryFor(pages[i], names[i]));
+    for (std::size_t i = 0; i < pages.size(); ++i)
+        project.pages.push_back(entryFor(pages[i], names[i]));
     project.pages.push_back(story::newPageEntry(pages.back().page + 1));
 
     project.variables = {{0, cp932("かけら")}, {0, cp932("道")}, {0, cp932("森の回数")}};

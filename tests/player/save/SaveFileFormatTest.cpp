@@ -35,9 +35,13 @@ SaveGame gameWith(std::int32_t page, std::string music, std::vector<std::int32_t
 }
 
 // What a game holds before a file is read into it; every field differs from the saved one.
-SaveGame previousGame() { return gameWith(777, " ", {100, 101}, {-5, -6, -7}); }
+SaveGame previousGame() {
+    return gameWith(777, " ", {100, 101}, {-5, -6, -7});
+}
 
-SaveGame savedGame() { return gameWith(123, "mid/theme.mid", {100, 110, 123, 120}, {1, 2, 3}); }
+SaveGame savedGame() {
+    return gameWith(123, "mid/theme.mid", {100, 110, 123, 120}, {1, 2, 3});
+}
 
 std::vector<std::int32_t> pagesOf(const SaveGame& game) {
     std::vector<std::int32_t> pages;
@@ -135,13 +139,11 @@ TEST(SaveFileFormat, ShortFileKeepsTheFieldsItLacks) {
         int variablesRead;
     };
     const Case cases[] = {
-        {0, false, false, false, 0},   {3, false, false, false, 0},
-        {4, true, false, false, 0},    {200, true, false, false, 0},
-        {264, true, true, false, 0},   {267, true, true, false, 0},
-        {268, true, true, false, 0},   {300, true, true, false, 0},
-        {316, true, true, true, 0},    {319, true, true, true, 0},
-        {320, true, true, true, 1},    {580, true, true, true, 2},
-        {1095, true, true, true, 3},   {1096, true, true, true, 3},
+        {0, false, false, false, 0},  {3, false, false, false, 0}, {4, true, false, false, 0},
+        {200, true, false, false, 0}, {264, true, true, false, 0}, {267, true, true, false, 0},
+        {268, true, true, false, 0},  {300, true, true, false, 0}, {316, true, true, true, 0},
+        {319, true, true, true, 0},   {320, true, true, true, 1},  {580, true, true, true, 2},
+        {1095, true, true, true, 3},  {1096, true, true, true, 3},
     };
     const SaveGame saved = savedGame();
     const std::string data = encodeSaveGame(saved);
@@ -149,15 +151,15 @@ TEST(SaveFileFormat, ShortFileKeepsTheFieldsItLacks) {
         SaveGame loaded = previousGame();
         const SaveDecodeStatus status = decodeSaveGame(data.substr(0, c.length), loaded);
         const SaveGame before = previousGame();
-        EXPECT_EQ(status, c.length == data.size() ? SaveDecodeStatus::Complete
-                                                  : SaveDecodeStatus::Partial)
+        EXPECT_EQ(status,
+                  c.length == data.size() ? SaveDecodeStatus::Complete : SaveDecodeStatus::Partial)
             << c.length;
         EXPECT_EQ(loaded.currentPage, c.page ? saved.currentPage : before.currentPage) << c.length;
         EXPECT_EQ(loaded.musicPath, c.music ? saved.musicPath : before.musicPath) << c.length;
         EXPECT_EQ(pagesOf(loaded), c.history ? pagesOf(saved) : pagesOf(before)) << c.length;
         for (int i = 0; i < 3; ++i) {
-            EXPECT_EQ(loaded.variables[i], i < c.variablesRead ? saved.variables[i]
-                                                               : before.variables[i])
+            EXPECT_EQ(loaded.variables[i],
+                      i < c.variablesRead ? saved.variables[i] : before.variables[i])
                 << c.length << " variable " << i;
         }
     }

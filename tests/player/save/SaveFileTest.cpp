@@ -86,7 +86,8 @@ TEST_F(SaveFileTest, UnopenableFileReportsAndChangesNothing) {
         EXPECT_EQ(game.currentPage, 110);
         EXPECT_EQ(game.variables, exampleGame().variables);
     }
-    EXPECT_EQ(messages_, (std::vector<std::string>{".savが見つかりません", ".savが見つかりません"}));
+    EXPECT_EQ(messages_,
+              (std::vector<std::string>{".savが見つかりません", ".savが見つかりません"}));
 }
 
 TEST_F(SaveFileTest, ShortFileLoadsPartly) {

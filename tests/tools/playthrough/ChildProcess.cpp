@@ -9,7 +9,9 @@
 #include <cstdlib>
 #include <thread>
 
-ChildProcess::~ChildProcess() { terminate(); }
+ChildProcess::~ChildProcess() {
+    terminate();
+}
 
 bool ChildProcess::start(const std::vector<std::string>& argv, const Options& options) {
     std::vector<char*> args;
@@ -21,8 +23,10 @@ bool ChildProcess::start(const std::vector<std::string>& argv, const Options& op
     if (pid_ < 0) return false;
     if (pid_ == 0) {
         ::setpgid(0, 0);
-        for (const auto& [name, value] : options.environment) ::setenv(name.c_str(), value.c_str(), 1);
-        if (!options.workingFolder.empty() && ::chdir(options.workingFolder.c_str()) != 0) _exit(126);
+        for (const auto& [name, value] : options.environment)
+            ::setenv(name.c_str(), value.c_str(), 1);
+        if (!options.workingFolder.empty() && ::chdir(options.workingFolder.c_str()) != 0)
+            _exit(126);
         const int out = ::open(output.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
         if (out >= 0) {
             ::dup2(out, 1);
@@ -75,7 +79,8 @@ std::string runCommand(const std::string& commandLine,
     if (!pipe) return {};
     std::string out;
     char buffer[65536];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        out.append(buffer, n);
     ::pclose(pipe);
     return out;
 }

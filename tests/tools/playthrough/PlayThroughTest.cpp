@@ -46,8 +46,8 @@ protected:
         fs::remove_all(root_);
         fs::create_directories(root_ / "runtime");
         fs::permissions(root_ / "runtime", fs::perms::owner_all);
-        const std::string make = std::string("'") + MAKE_SAMPLE_GAME + "' '" + game().string() +
-                                 "' '" + LUMETTO + "'";
+        const std::string make =
+            std::string("'") + MAKE_SAMPLE_GAME + "' '" + game().string() + "' '" + LUMETTO + "'";
         ASSERT_EQ(std::system(make.c_str()), 0);
         for (sample_game::Picture& picture : sample_game::samplePictures())
             pictures_.emplace(picture.fileName, std::move(picture.canvas));
@@ -71,8 +71,10 @@ protected:
     void TearDown() override {
         player_.terminate();
         x_.reset();
-        if (!HasFailure()) fs::remove_all(root_);
-        else std::cerr << "kept for inspection: " << root_ << "\n";
+        if (!HasFailure())
+            fs::remove_all(root_);
+        else
+            std::cerr << "kept for inspection: " << root_ << "\n";
     }
 
     fs::path game() const { return root_ / "sample"; }
@@ -101,7 +103,8 @@ protected:
             timeout, &last);
         if (!held) {
             std::ofstream(root_ / (step + ".ppm"), std::ios::binary)
-                << "P6\n" << last.width << " " << last.height << "\n255\n"
+                << "P6\n"
+                << last.width << " " << last.height << "\n255\n"
                 << std::string(last.rgb.begin(), last.rgb.end());
         }
         ASSERT_TRUE(held) << step << ": the window does not show what it should";
@@ -113,14 +116,17 @@ protected:
     void expectText(const std::string& step, int left, int top, int right, int bottom,
                     std::vector<int> colour = {255, 255, 255},
                     std::chrono::milliseconds timeout = 15s) {
-        const bool shown = x_->waitFor(window_, [&](const Screenshot& shot) {
-            for (int y = top; y < bottom; ++y) {
-                for (int x = left; x < right; ++x) {
-                    if (near(shot.pixel(x, y), colour, 40)) return true;
+        const bool shown = x_->waitFor(
+            window_,
+            [&](const Screenshot& shot) {
+                for (int y = top; y < bottom; ++y) {
+                    for (int x = left; x < right; ++x) {
+                        if (near(shot.pixel(x, y), colour, 40)) return true;
+                    }
                 }
-            }
-            return false;
-        }, timeout);
+                return false;
+            },
+            timeout);
         ASSERT_TRUE(shown) << step << ": the text did not appear";
     }
 
@@ -145,12 +151,15 @@ protected:
 
     // Checkpoints of the pages, from pixels that only that page shows at its end.
     void expectForestChoice(const std::string& step) {
-        expectScreen(step, {{435, 222, kBoxFill}, {435, 282, kBoxFill}, {435, 342, kBoxFill},
+        expectScreen(step, {{435, 222, kBoxFill},
+                            {435, 282, kBoxFill},
+                            {435, 342, kBoxFill},
                             {20, 470, picture("forest.bmp", 20, 470)}});
     }
     void expectNotEnough(const std::string& step) {
-        expectScreen(step, {{10, 10, kBlack}, {320, 240, picture("window.jpg", 200, 150)},
-                            {590, 440, kBoxFill}});
+        expectScreen(
+            step,
+            {{10, 10, kBlack}, {320, 240, picture("window.jpg", 200, 150)}, {590, 440, kBoxFill}});
     }
     void expectCount(const std::string& step) {
         expectScreen(step, {{570, 200, kBoxFill}, {600, 460, picture("title.bmp", 600, 460)}});
@@ -180,7 +189,7 @@ TEST_F(PlayThrough, EveryRoadWithSaveAndLoad) {
 
     click(320, 240);  // 100: the title fades in and the theme starts
     STEP(expectScreen("page100", {{40, 40, picture("title.bmp", 40, 40)},
-                             {320, 184, picture("title.bmp", 320, 184)}}));
+                                  {320, 184, picture("title.bmp", 320, 184)}}));
     STEP(expectText("page100_text", 230, 300, 410, 320));
     std::this_thread::sleep_for(500ms);
     const std::uintmax_t musicFrom = fs::file_size(audioFile());
@@ -190,23 +199,28 @@ TEST_F(PlayThrough, EveryRoadWithSaveAndLoad) {
     click(320, 240);  // 101: curtain, then a text that types itself out
     STEP(expectScreen("page101", {{600, 40, picture("sky.jpg", 600, 40)}, {595, 435, kBoxFill}}));
     click(320, 240);  // finishes the typing at once: the third line shows well before its time
-    ASSERT_TRUE(x_->waitFor(window_, [](const Screenshot& shot) {
-        for (int x = 40; x < 340; ++x) {
-            for (int y = 380; y < 400; ++y) {
-                if (shot.pixel(x, y)[0] > 200) return true;
+    ASSERT_TRUE(x_->waitFor(
+        window_,
+        [](const Screenshot& shot) {
+            for (int x = 40; x < 340; ++x) {
+                for (int y = 380; y < 400; ++y) {
+                    if (shot.pixel(x, y)[0] > 200) return true;
+                }
             }
-        }
-        return false;
-    }, 1s)) << "a click during typing did not show the whole text";
+            return false;
+        },
+        1s))
+        << "a click during typing did not show the whole text";
 
     click(320, 240);  // 102: four wipes; ends on the sky with its label
     STEP(expectScreen("page102", {{600, 200, picture("sky.jpg", 600, 200)}, {340, 50, kBoxFill}}));
     click(320, 240);  // 103: zoom, fade-out, mosaic, fade-in again, the small picture
-    STEP(expectScreen("page103", {{320, 240, picture("window.jpg", 200, 150)}, {340, 50, kBoxFill}}));
+    STEP(expectScreen("page103",
+                      {{320, 240, picture("window.jpg", 200, 150)}, {340, 50, kBoxFill}}));
     click(320, 240);  // 104: overlays; ends with a badge and a star shown together
     STEP(expectScreen("page104", {{240, 354, picture("star.bmp", 60, 64)},
-                             {182, 292, picture("sky.jpg", 182, 292)},
-                             {128, 348, picture("badge.png", 48, 48)}}));
+                                  {182, 292, picture("sky.jpg", 182, 292)},
+                                  {128, 348, picture("badge.png", 48, 48)}}));
     click(320, 240);  // 105 goes on to 106 by itself
     STEP(expectForestChoice("page106"));
 
@@ -223,9 +237,10 @@ TEST_F(PlayThrough, EveryRoadWithSaveAndLoad) {
 
     click(320, 222);  // 海へ行く → 107
     STEP(expectScreen("page107", {{100, 100, picture("sea.png", 100, 100)},
-                             {540, 124, picture("star.bmp", 60, 64)}}));
-    STEP(expectText("page107_typed", 424, 370, 448, 394));  // the end of the typed line
-    click(320, 240);  // → 110 with 2 pieces
+                                  {540, 124, picture("star.bmp", 60, 64)}}));
+    // Typed out to its closing "。": a click before that would only finish the text.
+    STEP(expectText("page107_typed", 448, 370, 472, 394));
+    click(320, 240);                                        // → 110 with 2 pieces
     STEP(expectCount("page110_sea"));
     click(320, 240);  // 2 is not above 2 → 111, whose guard for the sea shows its line
     STEP(expectNotEnough("page111_sea"));
@@ -235,7 +250,8 @@ TEST_F(PlayThrough, EveryRoadWithSaveAndLoad) {
     STEP(expectForestChoice("page106_loaded"));
 
     click(320, 282);  // 町へ行く → 108, which freezes for 1.5 s before its second line
-    STEP(expectScreen("page108", {{600, 100, picture("town.jpg", 600, 100)}, {595, 130, kBoxFill}}));
+    STEP(
+        expectScreen("page108", {{600, 100, picture("town.jpg", 600, 100)}, {595, 130, kBoxFill}}));
     click(320, 240);  // → 110
     STEP(expectCount("page110_town"));
     click(320, 240);  // 1 piece (the load reset the 2 from the sea) → 111
@@ -245,19 +261,19 @@ TEST_F(PlayThrough, EveryRoadWithSaveAndLoad) {
 
     click(320, 342);  // 空を見上げる → 109
     STEP(expectScreen("page109", {{600, 200, picture("sky.jpg", 600, 200)}, {595, 440, kBoxFill}}));
-    STEP(expectText("page109_typed", 180, 385, 200, 405));  // "森へ戻りましょう。" typed out
+    STEP(expectText("page109_typed", 200, 385, 220, 405));  // the closing "。"
     click(320, 240);  // Next -1: back to the page it came from
     STEP(expectForestChoice("page106_back"));
 
     click(320, 222);  // 海へ行く → 107 → 110 with 6 pieces → 112
     STEP(expectScreen("page107_again", {{100, 100, picture("sea.png", 100, 100)},
                                         {540, 124, picture("star.bmp", 60, 64)}}));
-    STEP(expectText("page107_again_typed", 424, 370, 448, 394));
+    STEP(expectText("page107_again_typed", 448, 370, 472, 394));
     click(320, 240);
     STEP(expectCount("page110_enough"));
     click(320, 240);
     STEP(expectScreen("page112", {{40, 40, picture("title.bmp", 40, 40)},
-                             {320, 184, picture("star.bmp", 60, 64)}}));
+                                  {320, 184, picture("star.bmp", 60, 64)}}));
     STEP(expectText("page112_typing", 60, 280, 424, 308, {255, 230, 120}));
     click(320, 240);  // finishes the typing; the page then waits for a click
     std::this_thread::sleep_for(300ms);
@@ -265,7 +281,7 @@ TEST_F(PlayThrough, EveryRoadWithSaveAndLoad) {
     STEP(expectScreen("page112_end", {{415, 440, kBoxFill}}));
     click(320, 442);  // もう一度 → 100
     STEP(expectScreen("page100_again", {{40, 40, picture("title.bmp", 40, 40)},
-                                   {320, 184, picture("title.bmp", 320, 184)}}));
+                                        {320, 184, picture("title.bmp", 320, 184)}}));
     STEP(expectText("page100_again_text", 230, 300, 410, 320));
 
     menu(3);  // 終了, answered Yes
@@ -301,9 +317,13 @@ TEST_F(PlayThrough, FullScreenSwitchesOnAndOff) {
     EXPECT_EQ(covering[3], kScreenHeight);
 
     x_->key("alt+Return");
-    ASSERT_TRUE(x_->waitFor("root", [&](const Screenshot& shot) {
-        return near(shot.pixel(kScreenWidth - 100, kScreenHeight - 60), kBlack, 4);
-    }, 5s)) << "the screen outside the window did not come back";
+    ASSERT_TRUE(x_->waitFor(
+        "root",
+        [&](const Screenshot& shot) {
+            return near(shot.pixel(kScreenWidth - 100, kScreenHeight - 60), kBlack, 4);
+        },
+        5s))
+        << "the screen outside the window did not come back";
     const std::vector<int> windowed = x_->geometry(window_);
     EXPECT_EQ(windowed[2], 640);
     EXPECT_EQ(windowed[3], 480);

@@ -25,9 +25,10 @@ XSession::XSession(int screenWidth, int screenHeight) {
     if (::pipe(fds) != 0) return;
     ChildProcess::Options options;
     options.extraFd = fds[1];
-    const std::string screen = std::to_string(screenWidth) + "x" + std::to_string(screenHeight) + "x24";
-    const bool started = server_.start({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0",
-                                        screen, "-br", "-nolisten", "tcp", "-noreset"},
+    const std::string screen =
+        std::to_string(screenWidth) + "x" + std::to_string(screenHeight) + "x24";
+    const bool started = server_.start({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen",
+                                        "0", screen, "-br", "-nolisten", "tcp", "-noreset"},
                                        options);
     ::close(fds[1]);
     std::string number;
@@ -62,7 +63,9 @@ void XSession::click(const std::string& window, int x, int y, int button) {
         " click " + std::to_string(button));
 }
 
-void XSession::key(const std::string& keys) { run("xdotool key " + keys); }
+void XSession::key(const std::string& keys) {
+    run("xdotool key " + keys);
+}
 
 Screenshot XSession::capture(const std::string& window) {
     const std::string ppm = run("import -window " + window + " -depth 8 ppm:-");
@@ -70,7 +73,8 @@ Screenshot XSession::capture(const std::string& window) {
     std::istringstream header(ppm);
     std::string magic;
     int maxValue = 0;
-    if (!(header >> magic >> shot.width >> shot.height >> maxValue) || magic != "P6" || maxValue != 255) {
+    if (!(header >> magic >> shot.width >> shot.height >> maxValue) || magic != "P6" ||
+        maxValue != 255) {
         return {};
     }
     const std::size_t start = static_cast<std::size_t>(header.tellg()) + 1;
@@ -85,7 +89,8 @@ std::vector<int> XSession::geometry(const std::string& window) {
     std::map<std::string, int> values;
     for (std::string line; std::getline(out, line);) {
         const auto equals = line.find('=');
-        if (equals != std::string::npos) values[line.substr(0, equals)] = std::atoi(line.c_str() + equals + 1);
+        if (equals != std::string::npos)
+            values[line.substr(0, equals)] = std::atoi(line.c_str() + equals + 1);
     }
     return {values["X"], values["Y"], values["WIDTH"], values["HEIGHT"]};
 }

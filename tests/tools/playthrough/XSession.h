@@ -34,7 +34,8 @@ public:
     const std::string& display() const { return display_; }
 
     // The id of a visible window whose name is exactly `name`, waiting up to `timeout`.
-    std::optional<std::string> findWindow(const std::string& name, std::chrono::milliseconds timeout);
+    std::optional<std::string> findWindow(const std::string& name,
+                                          std::chrono::milliseconds timeout);
     // Moves the pointer to (x, y) inside the window and clicks a button (1 left, 3 right).
     void click(const std::string& window, int x, int y, int button = 1);
     // Presses keys (xdotool key names, e.g. "Return", "alt+Return", "Down").
