@@ -1,0 +1,98 @@
+#include "story/PageLines.h"
+
+#include "story/LineScanner.h"
+
+#include <system_error>
+
+namespace story {
+namespace {
+
+// fgets with a 256-byte buffer returns at most 255 bytes.
+constexpr std::size_t kPieceBytes = 255;
+
+}  // namespace
+
+PageLineReader::PageLineReader(const std::filesystem::path& file)
+{
+    std::error_code error;
+    if (!std::filesystem::is_directory(file, error)) {
+        file_ = std::fopen(file.c_str(), "rb");
+    }
+}
+
+PageLineReader::~PageLineReader()
+{
+    if (file_ != nullptr) {
+        std::fclose(file_);
+    }
+}
+
+bool PageLineReader::next(std::string& piece)
+{
+    piece.clear();
+    if (file_ == nullptr) {
+        return false;
+    }
+    while (piece.size() < kPieceBytes) {
+        int c = std::getc(file_);
+        if (c == EOF) {
+            break;
+        }
+        if (c == '\r') {
+            const int following = std::getc(file_);
+            if (following == '\n') {
+                c = '\n';
+            } else if (following != EOF) {
+                std::ungetc(following, file_);
+            }
+        }
+        piece.push_back(static_cast<char>(c));
+        if (c == '\n') {
+            break;
+        }
+    }
+    return !piece.empty();
+}
+
+std::string lineContent(std::string_view piece)
+{
+    if (!piece.empty() && piece.back() == '\n') {
+        piece.remove_suffix(1);
+    }
+    return std::string(untilNul(piece));
+}
+
+std::vector<std::string> splitKeepingLineEnds(std::string_view bytes)
+{
+    std::vector<std::string> lines;
+    while (!bytes.empty()) {
+        const std::size_t end = bytes.find('\n');
+        const std::size_t length = end == std::string_view::npos ? bytes.size() : end + 1;
+        lines.emplace_back(bytes.substr(0, length));
+        bytes.remove_prefix(length);
+    }
+    return lines;
+}
+
+bool readWholeFile(const std::filesystem::path& file, std::string& bytes)
+{
+    std::error_code error;
+    if (std::filesystem::is_directory(file, error)) {
+        return false;
+    }
+    std::FILE* stream = std::fopen(file.c_str(), "rb");
+    if (stream == nullptr) {
+        return false;
+    }
+    bytes.clear();
+    char buffer[65536];
+    std::size_t count = 0;
+    while ((count = std::fread(buffer, 1, sizeof buffer, stream)) > 0) {
+        bytes.append(buffer, count);
+    }
+    const bool ok = std::ferror(stream) == 0;
+    std::fclose(stream);
+    return ok;
+}
+
+}  // namespace story

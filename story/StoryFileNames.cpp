@@ -1,0 +1,83 @@
+#include "story/StoryFileNames.h"
+
+#include "story/Cp932.h"
+
+#include <system_error>
+
+namespace story {
+namespace {
+
+bool fileExists(const std::filesystem::path& path)
+{
+    std::error_code error;
+    return std::filesystem::exists(path, error);
+}
+
+std::string_view withoutTrailingBlanks(std::string_view name)
+{
+    const std::size_t end = name.find_last_not_of(' ');
+    return end == std::string_view::npos ? std::string_view{} : name.substr(0, end + 1);
+}
+
+// The text as it can be shown in a message: bytes that do not form UTF-8 become \xNN.
+std::string printable(std::string_view text)
+{
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string shown;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t length = utf8CharacterLength(text, at);
+        if (length > 0) {
+            shown.append(text.substr(at, length));
+            at += length;
+            continue;
+        }
+        const auto byte = static_cast<unsigned char>(text[at]);
+        shown += "\\x";
+        shown += kHex[byte >> 4];
+        shown += kHex[byte & 15];
+        ++at;
+    }
+    return shown;
+}
+
+}  // namespace
+
+std::filesystem::path storyFilePath(const std::filesystem::path& projectFolder,
+                                    std::string_view folder, std::string_view cp932Name)
+{
+    const std::string_view name = withoutTrailingBlanks(cp932Name);
+    const std::filesystem::path base = folder.empty() ? projectFolder : projectFolder / folder;
+    const std::filesystem::path raw = base / std::string(name);
+    const ConversionResult utf8 = cp932ToUtf8(name);
+    if (!utf8.ok) {
+        return raw;
+    }
+    const std::filesystem::path converted = base / utf8.text;
+    if (fileExists(converted) || !fileExists(raw)) {
+        return converted;
+    }
+    return raw;
+}
+
+ListedName listedNameToCp932(const std::filesystem::path& fileName)
+{
+    const std::string onDisk = fileName.filename().string();
+    ListedName listed;
+    const ConversionResult cp932 = utf8ToCp932(onDisk);
+    if (cp932.ok) {
+        listed.ok = true;
+        listed.cp932 = cp932.text;
+        return listed;
+    }
+    // A name stored on disk as raw CP932 bytes (not UTF-8) is already in story form.
+    if (utf8CharacterLength(onDisk, cp932.failedOffset) == 0 && cp932ToUtf8(onDisk).ok) {
+        listed.ok = true;
+        listed.cp932 = onDisk;
+        return listed;
+    }
+    listed.refusal = "ファイル名「" + printable(onDisk) + "」には Shift_JIS で表せない文字「" +
+                     printable(cp932.failedCharacter) + "」があるため使えません。";
+    return listed;
+}
+
+}  // namespace story
