@@ -1,0 +1,48 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+// SDL_mixer's own type, so that users of the player need no SDL headers.
+struct Mix_Chunk;
+
+namespace platform {
+
+class MusicLoop;
+
+/// Background music (MIDI, looping) and sound effects (WAV) through SDL2_mixer, MIDI
+/// rendered by FluidSynth with a General MIDI SoundFont. Paths are file system paths the
+/// caller has resolved. A file that is missing or cannot be played gives silence; with no
+/// audio device every call does nothing. One player per process (SDL_mixer is global); a
+/// second one made while the first lives has no device. Use it from one thread: nothing of
+/// ours runs on SDL's audio thread.
+class AudioPlayer {
+ public:
+  /// Opens the audio device. MIDI uses the first SoundFont of soundFontFolder (the game's
+  /// mid/ folder), else the system's default one.
+  explicit AudioPlayer(const std::filesystem::path& soundFontFolder);
+  ~AudioPlayer();
+  AudioPlayer(const AudioPlayer&) = delete;
+  AudioPlayer& operator=(const AudioPlayer&) = delete;
+
+  /// Whether a device is open; without one every call below does nothing.
+  bool hasDevice() const { return open_; }
+  /// The SoundFont MIDI renders with (empty when none was found).
+  const std::filesystem::path& soundFont() const { return soundFont_; }
+
+  /// Stops the music, then plays the MIDI file from its start, looping until replaced or
+  /// stopped: each end (the time of its last event) restarts it within a buffer or two.
+  void playMusic(const std::filesystem::path& midiFile);
+  /// Stops the music, if any.
+  void stopMusic();
+  /// Plays the WAV file at once over the music, replacing a sound effect still playing.
+  void playSound(const std::filesystem::path& wavFile);
+
+ private:
+  bool open_ = false;
+  std::filesystem::path soundFont_;
+  std::unique_ptr<MusicLoop> music_;
+  Mix_Chunk* sound_ = nullptr;
+};
+
+}  // namespace platform
