@@ -18,6 +18,8 @@ struct ImageCommand {
     std::int32_t y = 0;
     std::int32_t keepPrevious = 0;
     std::int32_t method = 0;
+
+    bool operator==(const ImageCommand&) const = default;
 };
 
 struct OverCommand {
@@ -27,6 +29,8 @@ struct OverCommand {
     std::int32_t key = 0;
     std::int32_t alpha = 0;
     std::int32_t method = 0;
+
+    bool operator==(const OverCommand&) const = default;
 };
 
 struct TextCommand {
@@ -43,22 +47,30 @@ struct TextCommand {
     std::int32_t speed = 0;
     std::int32_t font = 0;
     std::int32_t keep = 0;
+
+    bool operator==(const TextCommand&) const = default;
 };
 
 struct NextCommand {
     std::int32_t page = 0;
     std::int32_t autoProceed = 0;
+
+    bool operator==(const NextCommand&) const = default;
 };
 
 struct MidCommand {
     std::string file;
     std::int32_t reserved = 0;
     std::int32_t stop = 0;
+
+    bool operator==(const MidCommand&) const = default;
 };
 
 struct WavCommand {
     std::string file;
     std::int32_t reserved = 0;
+
+    bool operator==(const WavCommand&) const = default;
 };
 
 struct SelectCommand {
@@ -75,6 +87,8 @@ struct SelectCommand {
     std::int32_t fill = 0;
     std::int32_t font = 0;
     std::int32_t keep = 0;
+
+    bool operator==(const SelectCommand&) const = default;
 };
 
 struct ParamCommand {
@@ -83,6 +97,8 @@ struct ParamCommand {
     std::int32_t operandVariable = 0;
     std::int32_t number = 0;
     std::int32_t useNumber = 0;
+
+    bool operator==(const ParamCommand&) const = default;
 };
 
 struct SepaCommand {
@@ -93,11 +109,15 @@ struct SepaCommand {
     std::int32_t useNumber = 0;
     std::int32_t jumpPage = 0;
     std::int32_t onlyIfTrue = 0;
+
+    bool operator==(const SepaCommand&) const = default;
 };
 
 struct SleepCommand {
     std::int32_t time = 0;
     std::int32_t mode = 0;
+
+    bool operator==(const SleepCommand&) const = default;
 };
 
 // Read "Image,%[^,],%d,%d,%d,%d".

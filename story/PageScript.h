@@ -26,6 +26,8 @@ struct ScriptCommand {
     std::string line;  // without line end, CP932, at most 254 bytes when read from a file
     CommandKind kind = CommandKind::NotCommand;
     std::int32_t block = -1;  // index into PageScript::blocks for Text and Select, else -1
+
+    bool operator==(const ScriptCommand&) const = default;
 };
 
 // The box fields and text of a Text or Select command.
@@ -46,6 +48,8 @@ struct TextBlock {
     std::int32_t keep = 0;
     std::int32_t fill = 0;    // COLORREF or -1
     std::array<std::string, kMaxTextLines> lines;  // CP932, each at most 252 bytes when read
+
+    bool operator==(const TextBlock&) const = default;
 };
 
 // One loaded page.
@@ -53,6 +57,8 @@ struct PageScript {
     std::int32_t page = 0;
     std::vector<ScriptCommand> commands;
     std::vector<TextBlock> blocks;
+
+    bool operator==(const PageScript&) const = default;
 };
 
 // Builds the block of a Text or Select line (other kinds give an empty block) with the

@@ -20,11 +20,15 @@ struct PageEntry {
     std::int32_t linkCount = 0;
     std::string name;  // CP932
     std::array<std::int32_t, kLinkSlots> links{};  // link 0: the Next target; 0 = none
+
+    bool operator==(const PageEntry&) const = default;
 };
 
 struct StoryVariable {
     std::int32_t value = 0;
     std::string name;  // CP932
+
+    bool operator==(const StoryVariable&) const = default;
 };
 
 struct OverlayPreset {
@@ -36,6 +40,8 @@ struct OverlayPreset {
     std::int32_t alpha = 0;
     std::int32_t method = 0;
     std::string fileName;  // CP932
+
+    bool operator==(const OverlayPreset&) const = default;
 };
 
 // A saved setting of the text dialog or of the choice dialog (speed is then the target page).
@@ -52,6 +58,8 @@ struct TextPreset {
     std::int32_t y = 0;
     std::int32_t w = 0;
     std::int32_t h = 0;
+
+    bool operator==(const TextPreset&) const = default;
 };
 
 // The editor's whole project.
@@ -65,6 +73,8 @@ struct Project {
     std::vector<OverlayPreset> overlayPresets;
     std::vector<TextPreset> textPresets;
     std::vector<TextPreset> choicePresets;
+
+    bool operator==(const Project&) const = default;
 };
 
 // A new page table entry: number, link count 0, all links 0, name the number in decimal.

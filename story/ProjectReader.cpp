@@ -38,8 +38,7 @@ struct SectionCounts {
 };
 
 // A count from the file, bounded before anything is allocated: no section can have more
-// entries than the file has lines. A count cut by the bound still runs short while
-// reading, since every section starts after the header, so its stage is marked as well.
+// entries than the file has lines. A section whose count had to be cut ran short.
 std::size_t boundedCount(std::int32_t announced, std::size_t lineCount)
 {
     return static_cast<std::size_t>(std::clamp<std::int64_t>(announced, 0, static_cast<std::int64_t>(lineCount)));
@@ -167,23 +166,26 @@ int readSections(const std::vector<std::string>& lines, const SectionCounts& cou
     LineCursor cursor(lines);
     cursor.moveTo(kHeaderLines);
     cursor.skip();
-    if (!readPages(cursor, project.pages)) {
+    const auto cut = [lineCount](std::int32_t announced) {
+        return static_cast<std::int64_t>(announced) > static_cast<std::int64_t>(lineCount);
+    };
+    if (!readPages(cursor, project.pages) || cut(counts.pages)) {
         return 1;
     }
     cursor.skip();
-    if (!readVariables(cursor, project.variables)) {
+    if (!readVariables(cursor, project.variables) || cut(counts.variables)) {
         return 1;
     }
     cursor.skip();
-    if (!readOverlayPresets(cursor, project.overlayPresets)) {
+    if (!readOverlayPresets(cursor, project.overlayPresets) || cut(counts.overlays)) {
         return 2;
     }
     cursor.skip();
-    if (!readTextPresets(cursor, project.textPresets)) {
+    if (!readTextPresets(cursor, project.textPresets) || cut(counts.texts)) {
         return 3;
     }
     cursor.skip();
-    if (!readTextPresets(cursor, project.choicePresets)) {
+    if (!readTextPresets(cursor, project.choicePresets) || cut(counts.choices)) {
         return 4;
     }
     return readPageNames(cursor, project.pages) ? 0 : 5;
