@@ -3,10 +3,17 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cstdint>
+#include <fstream>
+#include <optional>
 #include <system_error>
+#include <vector>
 
+#include "platform/MusicLoop.h"
 #include "platform/SoundFont.h"
+#include "platform/midi/MidiLength.h"
 
 namespace platform {
 namespace {
@@ -19,11 +26,25 @@ constexpr int kChannels = 2;
 // 1024 frames is 23 ms: effects start promptly without risking underruns.
 constexpr int kBufferFrames = 1024;
 constexpr int kSoundChannel = 0;
+// Game music is a few kilobytes; anything far larger is no piece we play.
+constexpr std::uintmax_t kLargestMidiFile = 16u << 20;
+// A piece that lasts (next to) nothing would restart on every buffer.
+constexpr double kShortestLoopSeconds = 0.1;
 
-// Plays forever: FluidSynth's own player loops at the file's end-of-track, sample-exactly.
-// (Restarting from Mix_HookMusicFinished instead would come seconds late: SDL_mixer waits
-// until FluidSynth's release tail has died away before it calls the music finished.)
-constexpr int kLoopForever = -1;
+std::optional<std::vector<uint8_t>> readMidiFile(const std::filesystem::path& file) {
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(file, error);
+  if (error || size > kLargestMidiFile) return std::nullopt;
+  std::vector<uint8_t> bytes(size);
+  std::ifstream in(file, std::ios::binary);
+  if (!in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(size))) return std::nullopt;
+  return bytes;
+}
+
+uint64_t framesOf(double seconds) {
+  constexpr double kLongest = 1e15;  // far beyond any piece, and exact as an integer
+  return uint64_t(std::min(std::max(seconds, kShortestLoopSeconds) * kSampleRate, kLongest));
+}
 
 }  // namespace
 
@@ -40,6 +61,7 @@ AudioPlayer::AudioPlayer(const std::filesystem::path& soundFontFolder) {
   }
   open_ = true;
   Mix_AllocateChannels(1);
+  music_ = std::make_unique<MusicLoop>();
   std::error_code error;
   const std::filesystem::path folder = std::filesystem::absolute(soundFontFolder, error);
   soundFont_ = findSoundFont(error ? soundFontFolder : folder);
@@ -48,7 +70,7 @@ AudioPlayer::AudioPlayer(const std::filesystem::path& soundFontFolder) {
 
 AudioPlayer::~AudioPlayer() {
   if (!open_) return;
-  stopMusic();
+  music_.reset();
   Mix_HaltChannel(kSoundChannel);
   if (sound_) Mix_FreeChunk(sound_);
   Mix_CloseAudio();
@@ -59,16 +81,19 @@ AudioPlayer::~AudioPlayer() {
 
 void AudioPlayer::playMusic(const std::filesystem::path& midiFile) {
   if (!open_) return;
-  stopMusic();
-  music_ = Mix_LoadMUS(midiFile.c_str());
-  if (music_ && Mix_PlayMusic(music_, kLoopForever) != 0) stopMusic();
+  music_->stop();
+  // The piece's length sets the loop; a file without one is no MIDI file we can play.
+  const std::optional<std::vector<uint8_t>> bytes = readMidiFile(midiFile);
+  const std::optional<double> seconds = bytes ? midiLengthSeconds(*bytes) : std::nullopt;
+  if (!seconds) return;
+  // Load the very bytes that were measured, and as MIDI only.
+  Mix_Music* music = Mix_LoadMUSType_RW(SDL_RWFromConstMem(bytes->data(), int(bytes->size())),
+                                        MUS_MID, 1);
+  if (music) music_->start(music, framesOf(*seconds));
 }
 
 void AudioPlayer::stopMusic() {
-  if (!open_ || !music_) return;
-  Mix_HaltMusic();
-  Mix_FreeMusic(music_);
-  music_ = nullptr;
+  if (open_) music_->stop();
 }
 
 void AudioPlayer::playSound(const std::filesystem::path& wavFile) {

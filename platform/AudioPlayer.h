@@ -1,12 +1,14 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 
-// SDL_mixer's own types, so that users of the player need no SDL headers.
-struct _Mix_Music;
+// SDL_mixer's own type, so that users of the player need no SDL headers.
 struct Mix_Chunk;
 
 namespace platform {
+
+class MusicLoop;
 
 /// Background music (MIDI, looping) and sound effects (WAV) through SDL2_mixer, MIDI
 /// rendered by FluidSynth with a General MIDI SoundFont. Paths are file system paths the
@@ -28,7 +30,8 @@ class AudioPlayer {
   /// The SoundFont MIDI renders with (empty when none was found).
   const std::filesystem::path& soundFont() const { return soundFont_; }
 
-  /// Stops the music, then plays the MIDI file from its start, looping until replaced or stopped.
+  /// Stops the music, then plays the MIDI file from its start, looping until replaced or
+  /// stopped: each end (the time of its last event) restarts it within a buffer or two.
   void playMusic(const std::filesystem::path& midiFile);
   /// Stops the music, if any.
   void stopMusic();
@@ -38,7 +41,7 @@ class AudioPlayer {
  private:
   bool open_ = false;
   std::filesystem::path soundFont_;
-  _Mix_Music* music_ = nullptr;
+  std::unique_ptr<MusicLoop> music_;
   Mix_Chunk* sound_ = nullptr;
 };
 

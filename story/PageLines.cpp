@@ -9,6 +9,7 @@ namespace {
 
 // fgets with a 256-byte buffer returns at most 255 bytes.
 constexpr std::size_t kPieceBytes = 255;
+constexpr std::size_t kReadBlock = 16384;
 
 }  // namespace
 
@@ -17,6 +18,9 @@ PageLineReader::PageLineReader(const std::filesystem::path& file)
     std::error_code error;
     if (!std::filesystem::is_directory(file, error)) {
         file_ = std::fopen(file.c_str(), "rb");
+    }
+    if (file_ != nullptr) {
+        buffer_.resize(kReadBlock);
     }
 }
 
@@ -27,6 +31,23 @@ PageLineReader::~PageLineReader()
     }
 }
 
+int PageLineReader::nextByte()
+{
+    if (pushedBack_ >= 0) {
+        const int byte = pushedBack_;
+        pushedBack_ = -1;
+        return byte;
+    }
+    if (position_ == filled_) {
+        filled_ = std::fread(buffer_.data(), 1, buffer_.size(), file_);
+        position_ = 0;
+        if (filled_ == 0) {
+            return -1;
+        }
+    }
+    return static_cast<unsigned char>(buffer_[position_++]);
+}
+
 bool PageLineReader::next(std::string& piece)
 {
     piece.clear();
@@ -34,16 +55,17 @@ bool PageLineReader::next(std::string& piece)
         return false;
     }
     while (piece.size() < kPieceBytes) {
-        int c = std::getc(file_);
-        if (c == EOF) {
+        int c = nextByte();
+        if (c < 0) {
             break;
         }
+        // Text mode: CR LF is one line feed; a lone CR stays.
         if (c == '\r') {
-            const int following = std::getc(file_);
+            const int following = nextByte();
             if (following == '\n') {
                 c = '\n';
-            } else if (following != EOF) {
-                std::ungetc(following, file_);
+            } else {
+                pushedBack_ = following;
             }
         }
         piece.push_back(static_cast<char>(c));

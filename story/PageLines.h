@@ -23,7 +23,14 @@ public:
     bool next(std::string& piece);
 
 private:
+    // The next byte of the file, or -1 at the end.
+    int nextByte();
+
     std::FILE* file_ = nullptr;
+    std::vector<char> buffer_;
+    std::size_t position_ = 0;
+    std::size_t filled_ = 0;
+    int pushedBack_ = -1;
 };
 
 // The content of a piece: without its line feed, cut at its first NUL.

@@ -40,12 +40,30 @@ std::string printable(std::string_view text)
     return shown;
 }
 
+// A name from a story file must not lead out of its folder: no separator ("\\" only as a
+// one-byte character, since it can be the second byte of a double-byte one), no "." or "..".
+bool isPlainName(std::string_view name)
+{
+    if (name.empty() || name == "." || name == "..") {
+        return false;
+    }
+    for (std::size_t at = 0; at < name.size(); at += characterLength(name, at)) {
+        if (name[at] == '/' || name[at] == '\\') {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 std::filesystem::path storyFilePath(const std::filesystem::path& projectFolder,
                                     std::string_view folder, std::string_view cp932Name)
 {
     const std::string_view name = withoutTrailingBlanks(cp932Name);
+    if (!isPlainName(name)) {
+        return {};
+    }
     const std::filesystem::path base = folder.empty() ? projectFolder : projectFolder / folder;
     const std::filesystem::path raw = base / std::string(name);
     const ConversionResult utf8 = cp932ToUtf8(name);

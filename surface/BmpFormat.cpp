@@ -49,11 +49,11 @@ bool ReadMasks(const std::uint8_t* block, std::size_t size, BmpLayout& layout,
                std::size_t& position) {
     if (layout.compression == kBiBitfields) {
         if (layout.bitCount != 16 && layout.bitCount != 32) return false;
-        // A 40-byte header is followed by the three masks; larger ones hold them inside.
-        const std::size_t at = 40;
+        // The masks come at byte 40 either way: after a 40-byte header, inside larger ones.
+        constexpr std::size_t kMasksAt = 40;
         if (layout.infoSize == 40) position += 12;
-        if (size < at + 12) return false;
-        for (int i = 0; i < 3; ++i) layout.masks[i] = ReadLe32(block + at + 4 * i);
+        if (size < kMasksAt + 12) return false;
+        for (int i = 0; i < 3; ++i) layout.masks[i] = ReadLe32(block + kMasksAt + 4 * i);
         return true;
     }
     if (layout.compression != kBiRgb) return false;  // RLE, embedded JPEG/PNG and the rest

@@ -1,5 +1,3 @@
-#include <cstring>
-
 #include "CompositeRow.h"
 #include "SlotClip.h"
 #include "Surface.h"
@@ -23,7 +21,10 @@ void Surface::Composite(int dst, int x, int y, int width, int height, int src, i
     const Slot sourceCopy = dst == src ? slot(src) : Slot{};
     const Slot& s = dst == src ? sourceCopy : slot(src);
 
-    const ClippedCopy c = ClipToBoth(x, y, width, height, srcX, srcY, d.width, d.height, s.width, s.height);
+    // Clipping the rectangle once to both pictures draws exactly the pixels that pass the
+    // per-pixel bounds test.
+    const ClippedCopy c =
+        ClipToBoth(x, y, width, height, srcX, srcY, d.width, d.height, s.width, s.height);
     if (c.empty()) return;
     CompositeMode mode;
     mode.alpha = alpha > 255 ? -1 : alpha;
@@ -38,7 +39,7 @@ void Surface::Composite(int dst, int x, int y, int width, int height, int src, i
     const RowCompositor compositor(mode);
     for (int row = 0; row < c.height; ++row) {
         compositor.Draw(d.bits.data() + PixelOffset(d.stride, d.height, c.dstX, c.dstY + row),
-                     s.bits.data() + PixelOffset(s.stride, s.height, c.srcX, c.srcY + row),
+                        s.bits.data() + PixelOffset(s.stride, s.height, c.srcX, c.srcY + row),
                         static_cast<std::size_t>(c.width));
     }
 }

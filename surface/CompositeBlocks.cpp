@@ -46,16 +46,18 @@ struct Avx2 {
     static constexpr unsigned __int128 kAllKey =
         kPixelStarts | static_cast<unsigned __int128>(kPixelStarts) << 64;
 
+    // Even and odd bytes are blended in the low and high halves of 16-bit lanes, which
+    // needs masks and shifts only, no byte shuffles.
     SURFACE_AVX2 static Vector Blend(Vector d, Vector s, Vector alpha, Vector inverse) {
-        const Vector zero = _mm256_setzero_si256();
+        const Vector lowBytes = Splat16(0x00FF);
         const Vector reciprocal = Splat16(kReciprocal255);
-        const auto half = [&](Vector dh, Vector sh) SURFACE_AVX2 {
+        const auto blend16 = [&](Vector dh, Vector sh) SURFACE_AVX2 {
             const Vector sum = _mm256_add_epi16(_mm256_mullo_epi16(dh, inverse), _mm256_mullo_epi16(sh, alpha));
             return _mm256_srli_epi16(_mm256_mulhi_epu16(sum, reciprocal), kReciprocalShift);
         };
-        // Unpack and pack both work within each 128-bit lane, so the byte order is kept.
-        return _mm256_packus_epi16(half(_mm256_unpacklo_epi8(d, zero), _mm256_unpacklo_epi8(s, zero)),
-                                   half(_mm256_unpackhi_epi8(d, zero), _mm256_unpackhi_epi8(s, zero)));
+        const Vector even = blend16(_mm256_and_si256(d, lowBytes), _mm256_and_si256(s, lowBytes));
+        const Vector odd = blend16(_mm256_srli_epi16(d, 8), _mm256_srli_epi16(s, 8));
+        return _mm256_or_si256(even, _mm256_slli_epi16(odd, 8));
     }
 };
 

@@ -29,9 +29,11 @@ struct QuietErrors {
 
 void SayNothing(j_common_ptr) {}
 
-// Warnings stay silent, but data that ends before the picture does is corrupt.
+// Warnings stay silent, but pixel data that ends before the picture does (at the end of the
+// file or at a marker) is corrupt: the library would pad the rest with grey.
 void OnMessage(j_common_ptr info, int level) {
-    if (level < 0 && info->err->msg_code == JWRN_JPEG_EOF) Abandon(info);
+    const int code = info->err->msg_code;
+    if (level < 0 && (code == JWRN_JPEG_EOF || code == JWRN_HIT_MARKER)) Abandon(info);
 }
 
 void LimitScans(j_common_ptr info) {

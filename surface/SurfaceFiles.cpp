@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <memory>
 #include <new>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -26,9 +28,7 @@ using File = std::unique_ptr<std::FILE, FileCloser>;
 File OpenFile(const char* path, const char* mode) { return File(std::fopen(path, mode)); }
 
 std::int64_t FileSize(std::FILE* file) {
-    if (std::fseek(file, 0, SEEK_END) != 0) return -1;
-    const long size = std::ftell(file);
-    return size;
+    return std::fseek(file, 0, SEEK_END) == 0 ? std::ftell(file) : -1;
 }
 
 bool ReadAt(std::FILE* file, std::int64_t offset, std::uint8_t* out, std::size_t size) {
@@ -84,6 +84,15 @@ bool ReadBmp(std::FILE* file, const std::uint8_t* fileHeader, Slot& slot) {
         slot.header.assign(block, block + layout->headerBytes);
     }
     return true;
+}
+
+// Whether the slot already holds 24-bit bottom-up rows described by a 40-byte header.
+bool HoldsSlotLayout(const Slot& slot) {
+    if (slot.header.size() != 40) return false;
+    const BitmapInfoHeader h = BitmapInfoHeader::Read(slot.header.data());
+    return h.biBitCount == 24 && h.biCompression == 0 && h.biWidth == slot.width &&
+           h.biHeight == slot.height && slot.stride == Surface::StrideFor(slot.width) &&
+           slot.bits.size() == static_cast<std::size_t>(slot.stride) * static_cast<std::size_t>(slot.height);
 }
 
 }  // namespace
@@ -160,13 +169,12 @@ bool Surface::LoadPng(int index, const char* path) {
 void Surface::ConvertTo24(int index) {
     if (!validSlot(index)) return;
     Slot& s = slot(index);
-    if (s.empty()) return;
+    if (s.empty() || HoldsSlotLayout(s)) return;
     const std::optional<BmpLayout> layout = ParseBmpHeaderBlock(s.header.data(), s.header.size());
     if (!layout || s.bits.size() < layout->rowBytes * static_cast<std::size_t>(layout->height)) {
         release(index);
         return;
     }
-    if (layout->isSlotLayout()) return;
     Slot converted;
     if (!AllocateSlot24(converted, layout->width, layout->height)) {
         release(index);

@@ -4,6 +4,8 @@
 #include <chrono>
 #include <thread>
 
+#include "SlotClip.h"
+
 namespace surface {
 
 WindowCanvas::WindowCanvas(int width, int height) { resize(width, height); }
@@ -59,18 +61,9 @@ void WindowCanvas::frameRect(const Rect& rect, ColorRef colour) {
 void WindowCanvas::copyFromSlot(const Slot& slot, int x, int y, int width, int height, int srcX,
                                 int srcY) {
     if (slot.empty()) return;
-    // Clip against the canvas and the picture at once by moving both origins together,
-    // in 64 bits: coordinates come from story files and may be anything.
-    const std::int64_t leadX = std::max<std::int64_t>({0, -std::int64_t{x}, -std::int64_t{srcX}});
-    const std::int64_t leadY = std::max<std::int64_t>({0, -std::int64_t{y}, -std::int64_t{srcY}});
-    const std::int64_t w = std::min<std::int64_t>(
-        {std::int64_t{width} - leadX, width_ - (x + leadX), slot.width - (srcX + leadX)});
-    const std::int64_t h = std::min<std::int64_t>(
-        {std::int64_t{height} - leadY, height_ - (y + leadY), slot.height - (srcY + leadY)});
-    if (w <= 0 || h <= 0) return;
-    x = static_cast<int>(x + leadX), srcX = static_cast<int>(srcX + leadX);
-    y = static_cast<int>(y + leadY), srcY = static_cast<int>(srcY + leadY);
-    width = static_cast<int>(w), height = static_cast<int>(h);
+    const ClippedCopy c = ClipToBoth(x, y, width, height, srcX, srcY, width_, height_, slot.width, slot.height);
+    if (c.empty()) return;
+    x = c.dstX, y = c.dstY, srcX = c.srcX, srcY = c.srcY, width = c.width, height = c.height;
     for (int r = 0; r < height; ++r) {
         const std::uint8_t* src =
             slot.bits.data() + Surface::PixelOffset(slot.stride, slot.height, srcX, srcY + r);

@@ -14,8 +14,6 @@ namespace {
 
 using surface::TransitionKind;
 
-constexpr std::size_t kMaxMusicPathBytes = 259;
-
 bool isMethod(std::int32_t method, TransitionKind kind) {
     return method == static_cast<std::int32_t>(kind);
 }

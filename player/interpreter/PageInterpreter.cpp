@@ -13,8 +13,6 @@
 namespace player {
 namespace {
 
-constexpr std::size_t kMaxMusicPathBytes = 259;
-
 std::string lowerCase(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -49,6 +47,8 @@ PageInterpreter::PageInterpreter(PlayerHost& host, std::filesystem::path project
       // within the same second give the same number.
       random_(static_cast<std::mt19937::result_type>(std::time(nullptr))) {
     page_.page = currentPage_;
+    // Slots exist before a window is attached, so that no command ever meets a missing slot.
+    pictures_.Init(nullptr, kPlayerSlotCount);
 }
 
 PageInterpreter::~PageInterpreter() = default;

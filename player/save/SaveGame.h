@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -7,6 +8,9 @@
 #include "interpreter/HistoryEntry.h"
 
 namespace player {
+
+// The longest music path kept: the save file's 260-byte field less its terminator.
+inline constexpr std::size_t kMaxMusicPathBytes = 259;
 
 // The game state that a save file keeps. The interpreter hands one out to be written and
 // takes one back after a read; a reader starts from the current state (the interpreter's

@@ -108,6 +108,17 @@ TEST(StoryFileNamesTest, AMissingFileGetsItsUtf8Name)
     EXPECT_EQ(storyFilePath(project.path(), "", "game.qsf"), project.path() / "game.qsf");
 }
 
+TEST(StoryFileNamesTest, NamesNeverLeaveTheirFolder)
+{
+    TempFolder project;
+    for (const char* name : {"../game.qsf", "a/b.bmp", "..\\x.bmp", "..", " ", ""}) {
+        EXPECT_EQ(storyFilePath(project.path(), kPictureFolder, name), std::filesystem::path()) << name;
+    }
+    // 0x5C as the second byte of 表 is no separator.
+    EXPECT_EQ(storyFilePath(project.path(), kPictureFolder, "\x95\x5C.bmp"),
+              project.path() / "img" / "表.bmp");
+}
+
 TEST(StoryFileNamesTest, ListedNamesBecomeCp932OrAreRefused)
 {
     const ListedName haikei = listedNameToCp932(std::string(kHaikeiUtf8) + ".bmp");

@@ -1,0 +1,1 @@
+add_fuzz_target(fuzz_midi_length fuzz_midi_length.cpp platform_midi)
