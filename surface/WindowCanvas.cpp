@@ -4,6 +4,7 @@
 #include <chrono>
 #include <thread>
 
+#include "PixelRows.h"
 #include "SlotClip.h"
 
 namespace surface {
@@ -67,11 +68,7 @@ void WindowCanvas::copyFromSlot(const Slot& slot, int x, int y, int width, int h
     for (int r = 0; r < height; ++r) {
         const std::uint8_t* src =
             slot.bits.data() + Surface::PixelOffset(slot.stride, slot.height, srcX, srcY + r);
-        std::uint32_t* dst = row(y + r) + x;
-        for (int i = 0; i < width; ++i, src += 3) {
-            dst[i] = 0xFF000000u | (static_cast<std::uint32_t>(src[2]) << 16) |
-                     (static_cast<std::uint32_t>(src[1]) << 8) | src[0];
-        }
+        ConvertRowToWindowPixels(src, row(y + r) + x, width);
     }
 }
 

@@ -61,6 +61,9 @@ void PageInterpreter::executeImage(const std::string& line) {
     if (isMethod(image.method, TransitionKind::ShowLater)) {
         return;
     }
+    if (!isMethod(image.method, TransitionKind::Instant)) {
+        flushScreen();  // an effect draws over what the window shows now
+    }
     if (image.keepPrevious == 0) {
         pictures_.CopySlot(kScreenSlot, 0, 0, width_, height_, kPageSlot, 0, 0, surface::SRCCOPY);
     }
@@ -79,6 +82,9 @@ void PageInterpreter::executeOver(const std::string& line) {
     if (isMethod(over.method, TransitionKind::ShowLater)) {
         return;
     }
+    if (!isMethod(over.method, TransitionKind::Instant)) {
+        flushScreen();  // an effect draws over what the window shows now
+    }
     pictures_.CopySlot(kScreenSlot, 0, 0, width_, height_, kPageSlot, 0, 0, surface::SRCCOPY);
     if (isMethod(over.method, TransitionKind::AlphaFade)) {
         alphaFade(over.x, over.y, key, over.alpha);
@@ -89,7 +95,7 @@ void PageInterpreter::executeOver(const std::string& line) {
 
 void PageInterpreter::showWithMethod(std::int32_t method) {
     if (isMethod(method, TransitionKind::Instant)) {
-        showScreen();
+        updateScreen();
     } else if (isEffect(method)) {
         runTransition(method);
     }
@@ -132,7 +138,7 @@ void PageInterpreter::executeText(int index) {
     } else {
         text_.drawAtOnce(pictures_, block, width_);
     }
-    showScreen();
+    updateScreen();
 }
 
 void PageInterpreter::executeSelect(int index) {
@@ -144,7 +150,7 @@ void PageInterpreter::executeSelect(int index) {
     block.state = static_cast<std::int32_t>(story::BlockState::LiveChoice);
     prepareBlock(block, variables_);
     text_.drawAtOnce(pictures_, block, width_);
-    showScreen();
+    updateScreen();
 }
 
 void PageInterpreter::executeNext(const std::string& line) {
@@ -199,6 +205,7 @@ void PageInterpreter::executeSleep(int index) {
         story::parseSleep(page_.commands[static_cast<std::size_t>(index)].line);
     const int time = std::max(sleep.time, 0);
     if (sleep.mode == 2) {
+        flushScreen();
         host_.blockFor(time);
         host_.dropPendingInput();
         return;

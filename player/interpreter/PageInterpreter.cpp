@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <ctime>
+#include <utility>
 
 #include "WindowCanvas.h"
 #include "story/Cp932.h"
@@ -106,10 +107,12 @@ void PageInterpreter::loadPage() {
     // The reader gives Text blocks state 1 and Select blocks 0 (live once their command runs).
     page_ = std::move(read.script);
     clearSlot(kPageSlot);
-    showScreen();
+    updateScreen();
 }
 
 void PageInterpreter::run() {
+    const bool outerRun = !running_;
+    running_ = true;
     // Pages that proceed automatically are entered here, one after the other, rather than
     // from inside the run of the page that left them, so the stack never grows with them.
     for (int changes = 0;; ++changes) {
@@ -124,7 +127,26 @@ void PageInterpreter::run() {
         }
         enterPage(page);
     }
+    if (outerRun) {
+        running_ = false;
+        screenOwed_ = false;
+    }
     showScreen();
+}
+
+void PageInterpreter::updateScreen() {
+    if (running_) {
+        screenOwed_ = true;
+    } else {
+        showScreen();
+    }
+}
+
+void PageInterpreter::flushScreen() {
+    if (screenOwed_) {
+        screenOwed_ = false;
+        showScreen();
+    }
 }
 
 void PageInterpreter::runCommands() {
@@ -140,7 +162,10 @@ void PageInterpreter::runCommands() {
 }
 
 void PageInterpreter::goToPage(std::int32_t page) {
+    // The new page's first screen update waits for its run, like every update inside it.
+    const bool wasRunning = std::exchange(running_, true);
     enterPage(page);
+    running_ = wasRunning;
     run();
 }
 
@@ -151,8 +176,7 @@ void PageInterpreter::enterPage(std::int32_t page) {
     currentPage_ = page;
     pendingPage_ = -1;
     wait_ = NotWaiting;
-    clearSlot(kPageSlot);
-    loadPage();
+    loadPage();  // which fills the page slot black
 }
 
 void PageInterpreter::click(int x, int y) {

@@ -130,6 +130,12 @@ private:
     void alphaFade(std::int32_t x, std::int32_t y, std::uint32_t key, std::int32_t alpha);
 
     void runCommands();
+    // Shows the screen now, or once the run stops when a run is going on: the window would
+    // show the in-between screens of a run only for microseconds, and each costs a full copy.
+    void updateScreen();
+    // Shows a screen still owed to an earlier command, before something draws over the
+    // window or the program blocks.
+    void flushScreen();
     void enterPage(std::int32_t page);
     void typeNextCharacter();
     void stopTyping();
@@ -157,6 +163,8 @@ private:
     std::int32_t wait_ = NotWaiting;
     TypingState typing_;
     bool pageStarted_ = false;                // the loaded page has begun to run
+    bool running_ = false;                    // inside run(): screen updates wait for its end
+    bool screenOwed_ = false;                 // a screen update waits for the end of the run
     std::optional<std::int32_t> autoProceed_;  // page a Next with autoProceed leaves for
 
     story::PageScript page_;

@@ -12,6 +12,9 @@
 namespace lumetto {
 
 int runPlayer(int& argc, char** argv) {
+    // SDL, started for the audio, would otherwise take over SIGINT and SIGTERM and turn them
+    // into quit events that nobody reads: the player could then not be ended by a signal.
+    qputenv("SDL_NO_SIGNAL_HANDLERS", "1");
     QApplication application(argc, argv);
     StderrMessageBoxes stderrBoxes;
     std::optional<platform::ScopedMessageBoxes> unattended;

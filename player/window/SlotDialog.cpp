@@ -28,7 +28,8 @@ SlotDialog::SlotDialog(Mode mode, const std::vector<std::string>& saveFiles, QWi
     dialog_.setWindowTitle(QStringLiteral("ファイル選択"));
     dialog_.setModal(true);
     list_->setObjectName(QStringLiteral("1000"));
-    list_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    list_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (const std::string& name : saveFiles) list_->addItem(QString::fromStdString(name));
     count_ = static_cast<int>(saveFiles.size());
     if (mode_ == Mode::Save) list_->addItem(QString::fromUtf8(kNewSaveEntry));

@@ -1,6 +1,7 @@
 #include "window/Trace.h"
 
 #include <cstdio>
+#include <ctime>
 
 #include <QtGlobal>
 
@@ -16,8 +17,10 @@ void Trace::firstPaint() {
     if (done || !enabled()) return;
     done = true;
     const auto now = std::chrono::system_clock::now().time_since_epoch();
-    std::fprintf(stderr, "first paint %lld\n",
-                 static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(now).count()));
+    const double cpuMs = 1000.0 * double(std::clock()) / CLOCKS_PER_SEC;
+    std::fprintf(stderr, "first paint %lld cpu %.1f ms\n",
+                 static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(now).count()),
+                 cpuMs);
     std::fflush(stderr);
 }
 

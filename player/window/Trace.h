@@ -6,11 +6,12 @@ namespace lumetto {
 
 // Timing lines on the standard error for measuring the program from outside, written only
 // when LUMETTO_TRACE is set: the wall-clock time of the first paint (microseconds since the
-// epoch) and how long each click took until its page was on the window.
+// epoch) with the processor time used until then, and how long each click took until its
+// page was on the window.
 class Trace {
 public:
     static bool enabled();
-    // "first paint <us>", once.
+    // "first paint <us> cpu <ms> ms", once.
     static void firstPaint();
 
     // Measures one click from its start to the end of its handling.

@@ -10,6 +10,9 @@
 #include "platform/testing/ScriptedDialogRunner.h"
 #include "platform/testing/ScriptedMessageBoxes.h"
 
+// fontconfig, which Qt loads to lay out the message boxes, keeps its caches to the end.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 namespace platform {
 namespace {
 

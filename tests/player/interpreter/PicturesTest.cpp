@@ -119,5 +119,54 @@ TEST_F(Pictures, EffectsWaitForTheFirstClickWhenAGameIsLoadedOnTheTitleScreen) {
     EXPECT_EQ(windowPixel(5, 5), kRed);
 }
 
+// The window would show the screens between the commands of one run only for microseconds:
+// they reach it once, when the run stops.
+TEST_F(Pictures, InstantDisplaysOfOneRunReachTheWindowOnceAtItsEnd) {
+    writeProject(1);
+    writePicture("back.bmp", kWidth, kHeight, kRed);
+    writePicture("a.bmp", 4, 4, kBlue);
+    writePicture("b.bmp", 4, 4, kGreen);
+    writePage(100, {"Image,back.bmp ,0,0,0,0", "Over,a.bmp,0,0,-16777216,-1,0",
+                    "Over,b.bmp,8,8,-16777216,-1,0"});
+    start();
+    canvas.presented.clear();
+    interpreter->click(0, 0);
+    const surface::Rect window{0, 0, kWidth, kHeight};
+    EXPECT_EQ(canvas.presented, std::vector<surface::Rect>{window});
+    EXPECT_EQ(windowPixel(20, 20), kRed);
+    EXPECT_EQ(windowPixel(1, 1), kBlue);
+    EXPECT_EQ(windowPixel(9, 9), kGreen);
+}
+
+// An effect draws over what the window shows, so a screen owed by the commands before it is
+// shown first: the curtain opens over the first picture, not over the old screen.
+TEST_F(Pictures, AnEffectStartsFromTheScreenOwedByTheCommandsBeforeIt) {
+    writeProject(1);
+    writePicture("red.bmp", kWidth, kHeight, kRed);
+    writePicture("blue.bmp", kWidth, kHeight, kBlue);
+    writePage(100, {"Image,red.bmp ,0,0,0,0", "Image,blue.bmp ,0,0,0,2"});
+    start();
+    canvas.presented.clear();
+    interpreter->click(0, 0);
+    ASSERT_GE(canvas.presented.size(), 2u);
+    EXPECT_EQ(canvas.presented[0], (surface::Rect{0, 0, kWidth, kHeight}));
+    EXPECT_EQ(canvas.presented[1], (surface::Rect{0, 0, 1, kHeight}));
+    EXPECT_EQ(windowPixel(20, 20), kBlue);
+}
+
+// The page a click leads to is drawn once, at the end of its run, not first as the old screen.
+TEST_F(Pictures, GoingToAPageUpdatesTheWindowOnceForItsRun) {
+    writeProject(1);
+    writePicture("red.bmp", kWidth, kHeight, kRed);
+    writePicture("blue.bmp", kWidth, kHeight, kBlue);
+    writePage(100, {"Image,red.bmp ,0,0,0,0", "Next,101,0"});
+    writePage(101, {"Image,blue.bmp ,0,0,0,0"});
+    startPlaying();
+    canvas.presented.clear();
+    interpreter->click(0, 0);
+    EXPECT_EQ(canvas.presented.size(), 1u);
+    EXPECT_EQ(windowPixel(20, 20), kBlue);
+}
+
 }  // namespace
 }  // namespace player::testing

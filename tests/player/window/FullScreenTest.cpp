@@ -15,6 +15,11 @@ struct FitCase {
     QRect target;
 };
 
+void PrintTo(const FitCase& c, std::ostream* out) {
+    *out << c.picture.width() << "x" << c.picture.height() << " in " << c.area.width() << "x"
+         << c.area.height();
+}
+
 class PictureFitCases : public ::testing::TestWithParam<FitCase> {};
 
 TEST_P(PictureFitCases, KeepsTheAspectRatioCentred) {
@@ -30,7 +35,12 @@ INSTANTIATE_TEST_SUITE_P(
                       FitCase{{800, 600}, {1024, 600}, {112, 0, 800, 600}},
                       FitCase{{640, 400}, {1024, 768}, {0, 64, 1024, 640}},
                       FitCase{{1024, 768}, {800, 600}, {0, 0, 800, 600}},
-                      FitCase{{1, 1000}, {1000, 10}, {499, 0, 1, 10}}));
+                      FitCase{{1, 1000}, {1000, 10}, {499, 0, 1, 10}}),
+    [](const auto& info) {
+        const FitCase& c = info.param;
+        return std::to_string(c.picture.width()) + "x" + std::to_string(c.picture.height()) + "_in_" +
+               std::to_string(c.area.width()) + "x" + std::to_string(c.area.height());
+    });
 
 TEST(PictureFit, MapsPointsBackAndClampsTheBorderToTheEdge) {
     const PictureFit fit({640, 480}, {1920, 1080});  // picture at x 240..1680, scale 2.25

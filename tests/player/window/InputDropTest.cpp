@@ -29,6 +29,8 @@ struct BlockCase {
     std::vector<std::string> page;  // page 100, ends with Next 101
 };
 
+void PrintTo(const BlockCase& c, std::ostream* out) { *out << c.name; }
+
 class InputDrop : public WindowTest, public ::testing::WithParamInterface<BlockCase> {};
 
 TEST_P(InputDrop, ClickDuringTheBlockIsDroppedAndAClickAfterItActs) {

@@ -2,7 +2,10 @@
 // restored.
 #include <fstream>
 
+#include <QListWidget>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include "WindowFixture.h"
 #include "window/PlayerMenu.h"
@@ -107,6 +110,29 @@ TEST_F(SaveSlotsTest, SaveThatCannotBeWrittenIsReported) {
     answerDialog(seen, std::string("taken.sav"));
     w.runMenuCommand(kMenuSave);
     EXPECT_EQ(messages(), std::vector<std::string>{".savが作れません"});
+}
+
+// The real dialog, answered by pressing its buttons once it runs.
+std::optional<std::string> pressWhenShown(SlotDialog& slotDialog, const char* button) {
+    QTimer::singleShot(0, &slotDialog.dialog(), [&slotDialog, button] {
+        slotDialog.dialog().findChild<QPushButton*>(button)->click();
+    });
+    return slotDialog.runModal();
+}
+
+TEST(SlotDialogWidget, OkGivesTheSelectedEntryAndCancelGivesNothing) {
+    ensureApplication();
+    SlotDialog save(SlotDialog::Mode::Save, {"a.sav", "b.sav"}, nullptr);
+    EXPECT_EQ(save.dialog().windowTitle(), "ファイル選択");
+    ASSERT_NE(save.dialog().findChild<QListWidget*>("1000"), nullptr);
+    EXPECT_TRUE(save.dialog().findChild<QPushButton*>("1")->isDefault());
+    EXPECT_EQ(save.dialog().findChild<QPushButton*>("2")->text(), "ｷｬﾝｾﾙ");
+    EXPECT_EQ(pressWhenShown(save, "1"), std::optional<std::string>("新規作成"));
+
+    SlotDialog load(SlotDialog::Mode::Load, {"a.sav", "b.sav"}, nullptr);
+    load.dialog().findChild<QListWidget*>("1000")->setCurrentRow(0);
+    EXPECT_EQ(pressWhenShown(load, "1"), std::optional<std::string>("a.sav"));
+    EXPECT_EQ(pressWhenShown(load, "2"), std::nullopt);
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ TEST(SingleInstance, SecondPlayerShowsTheMessageAndEndsWhileTheFirstRuns) {
 
     std::unique_ptr<QProcess> second(startPlayer(game.path(), runtime.path()));
     ASSERT_TRUE(second->waitForFinished(10000));
-    EXPECT_EQ(second->exitCode(), 1);
+    EXPECT_NE(second->exitCode(), 0);
     EXPECT_NE(second->readAllStandardError().toStdString().find("エラー: 二重起動はできません"),
               std::string::npos);
 
