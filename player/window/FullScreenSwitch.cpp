@@ -1,5 +1,6 @@
 #include "window/FullScreenSwitch.h"
 
+#include <QScreen>
 #include <QWidget>
 
 namespace lumetto {
@@ -28,6 +29,8 @@ void FullScreenSwitch::enter() {
     window_.setMinimumSize(0, 0);
     window_.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     window_.showFullScreen();
+    // Without a window manager the full-screen request goes unheard; cover the screen anyway.
+    if (QScreen* screen = window_.screen()) window_.setGeometry(screen->geometry());
 }
 
 void FullScreenSwitch::leave() {
