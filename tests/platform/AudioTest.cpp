@@ -175,8 +175,7 @@ TEST_F(RenderedPlayback, MissingOrBrokenFilesPlaySilenceWithoutAMessage) {
   }
   const std::size_t triedAt = renderedFrames();
   const RenderedAudio audio = renderUntil(triedAt + framesOf(0.3));
-  // FluidSynth dithers its output: an idle synthesizer gives one step up or down.
-  EXPECT_LE(audio.peak(triedAt + kSlack, audio.frames()), 1);
+  EXPECT_EQ(audio.peak(triedAt + kSlack, audio.frames()), 0);
   EXPECT_TRUE(boxes.shown().empty());
 }
 
