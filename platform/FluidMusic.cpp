@@ -27,6 +27,7 @@ fluid_settings_t* smallFootprintSettings(int sampleRate) {
   if (!settings) return nullptr;
   // Only the samples of the presets a piece selects are read from the SoundFont.
   fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
+  // Music may be paged out like anything else; pinning it gains nothing here.
   fluid_settings_setint(settings, "synth.lock-memory", 0);
   fluid_settings_setint(settings, "synth.polyphony", 64);
   fluid_settings_setint(settings, "synth.cpu-cores", 1);

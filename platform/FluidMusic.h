@@ -38,6 +38,7 @@ class FluidMusic {
   void restartPiece();
   void stopLocked();
 
+  // Rendered at most this much at a time, so that the scratch buffer needs no allocation.
   static constexpr int kPartFrames = 256;
 
   int sampleRate_ = 44100;
