@@ -3,7 +3,6 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
 
-#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <fstream>
