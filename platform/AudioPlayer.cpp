@@ -3,7 +3,6 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
 
-#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <fstream>
@@ -11,7 +10,7 @@
 #include <system_error>
 #include <vector>
 
-#include "platform/MusicLoop.h"
+#include "platform/FluidMusic.h"
 #include "platform/SoundFont.h"
 #include "platform/midi/MidiLength.h"
 
@@ -28,8 +27,6 @@ constexpr int kBufferFrames = 1024;
 constexpr int kSoundChannel = 0;
 // Game music is a few kilobytes; anything far larger is no piece we play.
 constexpr std::uintmax_t kLargestMidiFile = 16u << 20;
-// A piece that lasts (next to) nothing would restart on every buffer.
-constexpr double kShortestLoopSeconds = 0.1;
 
 std::optional<std::vector<uint8_t>> readMidiFile(const std::filesystem::path& file) {
   std::error_code error;
@@ -39,11 +36,6 @@ std::optional<std::vector<uint8_t>> readMidiFile(const std::filesystem::path& fi
   std::ifstream in(file, std::ios::binary);
   if (!in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(size))) return std::nullopt;
   return bytes;
-}
-
-uint64_t framesOf(double seconds) {
-  constexpr double kLongest = 1e15;  // far beyond any piece, and exact as an integer
-  return uint64_t(std::min(std::max(seconds, kShortestLoopSeconds) * kSampleRate, kLongest));
 }
 
 }  // namespace
@@ -61,11 +53,9 @@ AudioPlayer::AudioPlayer(const std::filesystem::path& soundFontFolder) {
   }
   open_ = true;
   Mix_AllocateChannels(1);
-  music_ = std::make_unique<MusicLoop>();
   std::error_code error;
   const std::filesystem::path folder = std::filesystem::absolute(soundFontFolder, error);
   soundFont_ = findSoundFont(error ? soundFontFolder : folder);
-  if (!soundFont_.empty()) Mix_SetSoundFonts(soundFont_.c_str());
 }
 
 AudioPlayer::~AudioPlayer() {
@@ -81,19 +71,19 @@ AudioPlayer::~AudioPlayer() {
 
 void AudioPlayer::playMusic(const std::filesystem::path& midiFile) {
   if (!open_) return;
-  music_->stop();
+  if (music_) music_->stop();
   // The piece's length sets the loop; a file without one is no MIDI file we can play.
   const std::optional<std::vector<uint8_t>> bytes = readMidiFile(midiFile);
   const std::optional<double> seconds = bytes ? midiLengthSeconds(*bytes) : std::nullopt;
   if (!seconds) return;
-  // Load the very bytes that were measured, and as MIDI only.
-  Mix_Music* music = Mix_LoadMUSType_RW(SDL_RWFromConstMem(bytes->data(), int(bytes->size())),
-                                        MUS_MID, 1);
-  if (music) music_->start(music, framesOf(*seconds));
+  // The synthesizer comes with the first piece: a game without music never pays for it.
+  if (!music_) music_ = std::make_unique<FluidMusic>(soundFont_);
+  // Play the very bytes that were measured.
+  music_->play(*bytes, *seconds);
 }
 
 void AudioPlayer::stopMusic() {
-  if (open_) music_->stop();
+  if (music_) music_->stop();
 }
 
 void AudioPlayer::playSound(const std::filesystem::path& wavFile) {

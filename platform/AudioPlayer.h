@@ -8,14 +8,14 @@ struct Mix_Chunk;
 
 namespace platform {
 
-class MusicLoop;
+class FluidMusic;
 
 /// Background music (MIDI, looping) and sound effects (WAV) through SDL2_mixer, MIDI
 /// rendered by FluidSynth with a General MIDI SoundFont. Paths are file system paths the
 /// caller has resolved. A file that is missing or cannot be played gives silence; with no
 /// audio device every call does nothing. One player per process (SDL_mixer is global); a
-/// second one made while the first lives has no device. Use it from one thread: nothing of
-/// ours runs on SDL's audio thread.
+/// second one made while the first lives has no device. Use it from one thread; the music
+/// renders on SDL's audio thread, guarded inside.
 class AudioPlayer {
  public:
   /// Opens the audio device. MIDI uses the first SoundFont of soundFontFolder (the game's
@@ -31,7 +31,7 @@ class AudioPlayer {
   const std::filesystem::path& soundFont() const { return soundFont_; }
 
   /// Stops the music, then plays the MIDI file from its start, looping until replaced or
-  /// stopped: each end (the time of its last event) restarts it within a buffer or two.
+  /// stopped: each end (the time of its last event) restarts it on the very frame.
   void playMusic(const std::filesystem::path& midiFile);
   /// Stops the music, if any.
   void stopMusic();
@@ -41,7 +41,7 @@ class AudioPlayer {
  private:
   bool open_ = false;
   std::filesystem::path soundFont_;
-  std::unique_ptr<MusicLoop> music_;
+  std::unique_ptr<FluidMusic> music_;
   Mix_Chunk* sound_ = nullptr;
 };
 

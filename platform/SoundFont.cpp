@@ -20,13 +20,9 @@ bool isSoundFontName(const std::filesystem::path& file) {
   return extension == ".sf2" || extension == ".sf3";
 }
 
-bool usableBySdlMixer(const std::filesystem::path& file) {
-  return file.string().find_first_of(":;") == std::string::npos;
-}
-
 bool isUsableFile(const std::filesystem::path& file) {
   std::error_code error;
-  return usableBySdlMixer(file) && std::filesystem::is_regular_file(file, error);
+  return std::filesystem::is_regular_file(file, error);
 }
 
 std::vector<std::filesystem::path> soundFontsIn(const std::filesystem::path& folder) {

@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config git
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev
-  libsdl2-dev libsdl2-mixer-dev libfluidsynth3 timgm6mb-soundfont fluidsynth
+  libsdl2-dev libsdl2-mixer-dev libfluidsynth3 libfluidsynth-dev timgm6mb-soundfont fluidsynth
   libfreetype-dev libfontconfig-dev
   fonts-ipafont-mincho fonts-ipafont-gothic fonts-urw-base35
   libjpeg62-turbo-dev libpng-dev zlib1g-dev

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <string>
 
 #include "AudioFiles.h"
 #include "platform/AudioPlayer.h"
@@ -19,6 +20,10 @@ using namespace testing_audio;
 constexpr double kPieceSeconds = 0.5;
 const std::vector<Note> kThreeNotes = {{0, 96, 60}, {96, 96, 64}, {192, 96, 67}};
 constexpr int kOnsetLevel = 1500;
+// A good header with a track of nonsense, which FluidSynth cannot load (looping it in
+// FluidSynth's own player would spin forever).
+const std::string kNonsenseMidi(
+    "MThd\0\0\0\6\0\0\0\1\1\xE0MTrk\0\0\0\4\xF5\xF5\xF5\xF5", 26);
 // The disk driver may write one buffer after a change took effect; allow two.
 constexpr std::size_t kSlack = 2 * 1024;
 
@@ -159,11 +164,8 @@ TEST_F(RenderedPlayback, MissingOrBrokenFilesPlaySilenceWithoutAMessage) {
   ScriptedMessageBoxes boxes;
   ScopedMessageBoxes useBoxes(boxes);
   writeLevelWav(folder_ / "long.wav", 8000, 1.0);
-  // Cut after the header's name; a good header with a track of nonsense, which FluidSynth
-  // cannot load (looping it in FluidSynth's own player would spin forever).
-  std::ofstream(folder_ / "cut.mid") << "MThd";
-  std::ofstream(folder_ / "nonsense.mid")
-      << std::string("MThd\0\0\0\6\0\0\0\1\1\xE0MTrk\0\0\0\4\xF5\xF5\xF5\xF5", 26);
+  std::ofstream(folder_ / "cut.mid") << "MThd";  // cut after the header's name
+  std::ofstream(folder_ / "nonsense.mid") << kNonsenseMidi;
   std::ofstream(folder_ / "broken.wav") << "RIFF....WAVEfmt broken";
 
   player().playSound(folder_ / "long.wav");
@@ -175,9 +177,17 @@ TEST_F(RenderedPlayback, MissingOrBrokenFilesPlaySilenceWithoutAMessage) {
   }
   const std::size_t triedAt = renderedFrames();
   const RenderedAudio audio = renderUntil(triedAt + framesOf(0.3));
-  // FluidSynth dithers its output: an idle synthesizer gives one step up or down.
-  EXPECT_LE(audio.peak(triedAt + kSlack, audio.frames()), 1);
+  EXPECT_EQ(audio.peak(triedAt + kSlack, audio.frames()), 0);
   EXPECT_TRUE(boxes.shown().empty());
+}
+
+TEST_F(RenderedPlayback, PieceAfterAnUnplayableOnePlays) {
+  std::ofstream(folder_ / "nonsense.mid") << kNonsenseMidi;
+  player().playMusic(folder_ / "nonsense.mid");
+  // Long enough for the unplayable piece to fail, then to be tried again at its loop.
+  waitForFrames(output_, framesOf(0.3));
+  player().playMusic(folder_ / "piece.mid");
+  EXPECT_GT(waitUntilHeard(), framesOf(0.3));
 }
 
 TEST(AudioWithoutDevice, EveryCallDoesNothing) {

@@ -45,7 +45,7 @@ TEST_F(SoundFontChoice, FirstFontOfTheFolderInCaseInsensitiveOrderElseTheSystemO
       {{"Zeta.SF2", "alpha.Sf3"}, {}, "alpha.Sf3"},
       {{"song.mid", "readme.sf2.txt"}, {}, "system.sf2"},
       {{"z.sf2"}, {"a.sf2"}, "z.sf2"},
-      {{"a;b.sf2"}, {}, "system.sf2"},
+      {{"a;b.sf2"}, {}, "a;b.sf2"},
       {{}, {}, "system.sf2"},
   };
   for (const Case& c : cases) {
