@@ -3,6 +3,7 @@
 #include <optional>
 
 #include <QApplication>
+#include <QIcon>
 
 #include "platform/MessageBoxes.h"
 #include "platform/SingleInstance.h"
@@ -16,6 +17,8 @@ int runPlayer(int& argc, char** argv) {
     // into quit events that nobody reads: the player could then not be ended by a signal.
     qputenv("SDL_NO_SIGNAL_HANDLERS", "1");
     QApplication application(argc, argv);
+    // The program's icon (MYICON); absent when the window is built into a test program.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/lumetto.png")));
     StderrMessageBoxes stderrBoxes;
     std::optional<platform::ScopedMessageBoxes> unattended;
     if (qEnvironmentVariableIsSet(StderrMessageBoxes::kEnvironmentVariable)) unattended.emplace(stderrBoxes);
