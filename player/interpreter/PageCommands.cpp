@@ -52,6 +52,9 @@ int PageInterpreter::executeCommand(int index) {
 
 void PageInterpreter::executeImage(const std::string& line) {
     const story::ImageCommand image = story::parseImage(line);
+    if (!isMethod(image.method, TransitionKind::Instant)) {
+        settlePageCopy();  // the screen shown before this picture comes from the page as it is
+    }
     if (image.keepPrevious == 0) {
         pictures_.Load(kLoadSlot, storyPath(story::kPictureFolder, image.file).string().c_str());
         const surface::Slot& loaded = pictures_.slot(kLoadSlot);
@@ -65,13 +68,16 @@ void PageInterpreter::executeImage(const std::string& line) {
         flushScreen();  // an effect draws over what the window shows now
     }
     if (image.keepPrevious == 0) {
-        pictures_.CopySlot(kScreenSlot, 0, 0, width_, height_, kPageSlot, 0, 0, surface::SRCCOPY);
+        copyPageToScreen();
     }
     showWithMethod(image.method);
 }
 
 void PageInterpreter::executeOver(const std::string& line) {
     const story::OverCommand over = story::parseOver(line);
+    if (!isMethod(over.method, TransitionKind::Instant)) {
+        settlePageCopy();  // the screen shown before this overlay comes from the page as it is
+    }
     pictures_.Load(kLoadSlot, storyPath(story::kPictureFolder, over.file).string().c_str());
     const surface::Slot& loaded = pictures_.slot(kLoadSlot);
     const auto key = static_cast<std::uint32_t>(over.key);
@@ -85,7 +91,7 @@ void PageInterpreter::executeOver(const std::string& line) {
     if (!isMethod(over.method, TransitionKind::Instant)) {
         flushScreen();  // an effect draws over what the window shows now
     }
-    pictures_.CopySlot(kScreenSlot, 0, 0, width_, height_, kPageSlot, 0, 0, surface::SRCCOPY);
+    copyPageToScreen();
     if (isMethod(over.method, TransitionKind::AlphaFade)) {
         alphaFade(over.x, over.y, key, over.alpha);
     } else {
@@ -103,6 +109,7 @@ void PageInterpreter::showWithMethod(std::int32_t method) {
 
 void PageInterpreter::runTransition(std::int32_t method) {
     // The title screen stays until the first click, also while a loaded game runs its page.
+    settlePageCopy();
     if (state_ != PlayState::Title) {
         surface::ShowWithTransition(pictures_, kScreenSlot, method);
     }
@@ -112,6 +119,7 @@ void PageInterpreter::runTransition(std::int32_t method) {
 void PageInterpreter::alphaFade(std::int32_t x, std::int32_t y, std::uint32_t key,
                                 std::int32_t alpha) {
     // Without frames on the title screen: the fade then only composes the page.
+    settlePageCopy();
     surface::WindowCanvas* window = pictures_.ownerWindow();
     if (state_ == PlayState::Title) {
         pictures_.setOwnerWindow(nullptr);
@@ -136,6 +144,7 @@ void PageInterpreter::executeText(int index) {
         resumeIndex_ = index + 1;
         host_.startTimer(kTypingTimer, block.speed);
     } else {
+        settlePageCopy();
         text_.drawAtOnce(pictures_, block, width_);
     }
     updateScreen();
@@ -149,6 +158,7 @@ void PageInterpreter::executeSelect(int index) {
     story::TextBlock& block = page_.blocks[static_cast<std::size_t>(command.block)];
     block.state = static_cast<std::int32_t>(story::BlockState::LiveChoice);
     prepareBlock(block, variables_);
+    settlePageCopy();
     text_.drawAtOnce(pictures_, block, width_);
     updateScreen();
 }

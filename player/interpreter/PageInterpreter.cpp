@@ -142,6 +142,25 @@ void PageInterpreter::updateScreen() {
     }
 }
 
+void PageInterpreter::copyPageToScreen() {
+    pageCopyOwed_ = true;
+    if (!running_) {
+        settlePageCopy();
+    }
+}
+
+void PageInterpreter::settlePageCopy() {
+    if (pageCopyOwed_) {
+        pageCopyOwed_ = false;
+        pictures_.CopySlot(kScreenSlot, 0, 0, width_, height_, kPageSlot, 0, 0, surface::SRCCOPY);
+    }
+}
+
+surface::Surface& PageInterpreter::pictures() {
+    settlePageCopy();
+    return pictures_;
+}
+
 void PageInterpreter::flushScreen() {
     if (screenOwed_) {
         screenOwed_ = false;
@@ -252,6 +271,7 @@ void PageInterpreter::mouseMove(int x, int y) {
 }
 
 void PageInterpreter::showScreen() {
+    settlePageCopy();
     if (state_ == PlayState::Title) {
         host_.showTitleScreen();
         return;
@@ -307,6 +327,7 @@ void PageInterpreter::typeNextCharacter() {
     typing_.step =
         line.empty() ? 1 : static_cast<std::int32_t>(story::characterLength(line, offset));
     const int drawnLength = line.empty() ? 0 : typing_.step;
+    settlePageCopy();
     text_.drawStep(pictures_, block, width_, line, typing_.line, typing_.offset, drawnLength);
     typing_.offset += typing_.step;
     if (static_cast<std::size_t>(typing_.offset) >= line.size()) {
@@ -331,6 +352,7 @@ void PageInterpreter::finishTypingAtOnce() {
     const int block = typing_.block;
     stopTyping();
     wait_ = NotWaiting;
+    settlePageCopy();
     text_.drawAtOnce(pictures_, page_.blocks[static_cast<std::size_t>(block)], width_);
     showScreen();
 }
@@ -352,6 +374,7 @@ int PageInterpreter::liveChoiceAt(int x, int y) const {
 }
 
 void PageInterpreter::clearSlot(int slot) {
+    settlePageCopy();
     pictures_.CopySlot(slot, 0, 0, width_, height_, slot, 0, 0, surface::BLACKNESS);
 }
 

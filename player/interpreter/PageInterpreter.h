@@ -109,8 +109,8 @@ public:
     const story::PageScript& page() const { return page_; }
     const std::vector<std::int32_t>& variables() const { return variables_; }
     const std::vector<HistoryEntry>& history() const { return history_; }
-    surface::Surface& pictures() { return pictures_; }
-    const surface::Surface& pictures() const { return pictures_; }
+    // The picture slots, with the screen slot up to date.
+    surface::Surface& pictures();
 
 private:
     // Performs command i and returns the index of the last command it consumed.
@@ -136,6 +136,13 @@ private:
     // Shows a screen still owed to an earlier command, before something draws over the
     // window or the program blocks.
     void flushScreen();
+    // The screen slot becomes a copy of the page slot, at once or, within a run, when
+    // something next reads or draws the screen or changes the page: a run's later copy
+    // overwrites an earlier one, and each costs a full-screen copy.
+    void copyPageToScreen();
+    // Makes a copy owed by copyPageToScreen; before every use of the screen slot and every
+    // change of the page slot that no copy follows at once.
+    void settlePageCopy();
     void enterPage(std::int32_t page);
     void typeNextCharacter();
     void stopTyping();
@@ -165,6 +172,7 @@ private:
     bool pageStarted_ = false;                // the loaded page has begun to run
     bool running_ = false;                    // inside run(): screen updates wait for its end
     bool screenOwed_ = false;                 // a screen update waits for the end of the run
+    bool pageCopyOwed_ = false;               // the screen slot still lacks a page slot copy
     std::optional<std::int32_t> autoProceed_;  // page a Next with autoProceed leaves for
 
     story::PageScript page_;
