@@ -156,6 +156,14 @@ void PageInterpreter::settlePageCopy() {
     }
 }
 
+bool PageInterpreter::screenCanTakePage() const {
+    const surface::Slot& screen = pictures_.slot(kScreenSlot);
+    const surface::Slot& page = pictures_.slot(kPageSlot);
+    return !screen.empty() && screen.width == width_ && screen.height == height_ &&
+           page.width == width_ && page.height == height_ && page.stride == screen.stride &&
+           page.header == screen.header;
+}
+
 surface::Surface& PageInterpreter::pictures() {
     settlePageCopy();
     return pictures_;
@@ -271,12 +279,13 @@ void PageInterpreter::mouseMove(int x, int y) {
 }
 
 void PageInterpreter::showScreen() {
-    settlePageCopy();
     if (state_ == PlayState::Title) {
         host_.showTitleScreen();
         return;
     }
-    pictures_.BlitToWindow(kScreenSlot, 0, 0, width_, height_, 0, 0, surface::SRCCOPY);
+    // An owed copy would give the screen slot the page slot's pixels as they are now.
+    const int shown = pageCopyOwed_ ? kPageSlot : kScreenSlot;
+    pictures_.BlitToWindow(shown, 0, 0, width_, height_, 0, 0, surface::SRCCOPY);
 }
 
 void PageInterpreter::musicEnded() {
@@ -374,6 +383,11 @@ int PageInterpreter::liveChoiceAt(int x, int y) const {
 }
 
 void PageInterpreter::clearSlot(int slot) {
+    if (slot == kPageSlot && pageCopyOwed_ && screenCanTakePage()) {
+        // The page is about to be cleared: the screen takes its pixels whole, without a copy.
+        std::swap(pictures_.slot(kScreenSlot), pictures_.slot(kPageSlot));
+        pageCopyOwed_ = false;
+    }
     settlePageCopy();
     pictures_.CopySlot(slot, 0, 0, width_, height_, slot, 0, 0, surface::BLACKNESS);
 }

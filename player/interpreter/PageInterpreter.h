@@ -137,12 +137,16 @@ private:
     // window or the program blocks.
     void flushScreen();
     // The screen slot becomes a copy of the page slot, at once or, within a run, when
-    // something next reads or draws the screen or changes the page: a run's later copy
-    // overwrites an earlier one, and each costs a full-screen copy.
+    // something next reads or draws the screen or changes the page: a later copy overwrites
+    // an earlier one, and each costs a full-screen copy.
     void copyPageToScreen();
     // Makes a copy owed by copyPageToScreen; before every use of the screen slot and every
-    // change of the page slot that no copy follows at once.
+    // change of the page slot that no copy follows at once. Showing the screen needs no
+    // copy: it shows the page slot while a copy is owed.
     void settlePageCopy();
+    // Whether the screen and page slots have the same layout, covering the whole screen, so
+    // that exchanging them is the owed copy.
+    bool screenCanTakePage() const;
     void enterPage(std::int32_t page);
     void typeNextCharacter();
     void stopTyping();

@@ -62,12 +62,21 @@ TEST_F(ScreenCopyOrder, AnEffectAfterAnInstantImageStartsFromThatImage) {
 
 // ShowLater changes the page only: the screen keeps the image shown before it.
 TEST_F(ScreenCopyOrder, ShowLaterAfterAnInstantImageLeavesTheScreen) {
-    for (const std::string& later :
+    for (const char* later :
          {"Image,blue.bmp ,0,0,0,1", "Over,green.bmp,2,2,-16777216,-1,1"}) {
         play({"Image,red.bmp ,0,0,0,0", later}, 3, 3);
         expectScreen(3, 3, kRed);
         EXPECT_NE(slotPixel(kPageSlot, 3, 3), kRed) << later;
     }
+}
+
+// A copy still owed when the run waits is made before the next run changes the page.
+TEST_F(ScreenCopyOrder, ShowLaterAfterAWaitLeavesTheScreenOfTheRunBefore) {
+    play({"Image,red.bmp ,0,0,0,0", "Sleep,0,1", "Image,blue.bmp ,0,0,0,1"}, 5, 5);
+    expectScreen(5, 5, kRed);
+    interpreter->click(0, 0);
+    expectScreen(5, 5, kRed);
+    EXPECT_EQ(slotPixel(kPageSlot, 5, 5), kBlue);
 }
 
 // keepPrevious shows the screen as it is, which the image before it has just drawn.
@@ -103,6 +112,16 @@ TEST_F(ScreenCopyOrder, TheNextPageClearsThePageSlotNotTheShownScreen) {
     expectScreen(5, 5, kRed);
     EXPECT_EQ(slotPixel(kPageSlot, 5, 5), 0u);
     EXPECT_EQ(slotPixel(kScreenSlot, 50, 45), 0u) << "the box is restored from the black page";
+}
+
+// A click to the next page clears the page slot; the screen keeps the page it showed.
+TEST_F(ScreenCopyOrder, AClickToTheNextPageKeepsTheShownScreenUntilItDraws) {
+    play({"Image,red.bmp ,0,0,0,0", "Next,101,0"}, 5, 5,
+         {"Text,1,0,30,60,18,12,255,255,255,-1,0,1,0", "/,ab"});
+    interpreter->click(0, 0);
+    expectScreen(5, 5, kRed);
+    expectScreen(50, 45, 0u);
+    EXPECT_EQ(slotPixel(kPageSlot, 5, 5), 0u);
 }
 
 }  // namespace
