@@ -53,11 +53,18 @@ int PageInterpreter::executeCommand(int index) {
 void PageInterpreter::executeImage(const std::string& line) {
     const story::ImageCommand image = story::parseImage(line);
     if (!isMethod(image.method, TransitionKind::Instant)) {
-        settlePageCopy();  // the screen shown before this picture comes from the page as it is
+        settleSlots();  // the screen shown before this picture comes from the page as it is
     }
     if (image.keepPrevious == 0) {
         pictures_.Load(kLoadSlot, storyPath(story::kPictureFolder, image.file).string().c_str());
         const surface::Slot& loaded = pictures_.slot(kLoadSlot);
+        const surface::Slot& page = pictures_.slot(kPageSlot);
+        const bool coversPage = image.x == 0 && image.y == 0 && !loaded.empty() &&
+                                loaded.width >= page.width && loaded.height >= page.height;
+        if (coversPage) {
+            pageClearOwed_ = false;  // every pixel of the page is drawn over
+        }
+        settlePageClear();
         pictures_.CopySlot(kPageSlot, image.x, image.y, loaded.width, loaded.height, kLoadSlot, 0,
                            0, surface::SRCCOPY);
     }
@@ -76,11 +83,12 @@ void PageInterpreter::executeImage(const std::string& line) {
 void PageInterpreter::executeOver(const std::string& line) {
     const story::OverCommand over = story::parseOver(line);
     if (!isMethod(over.method, TransitionKind::Instant)) {
-        settlePageCopy();  // the screen shown before this overlay comes from the page as it is
+        settleSlots();  // the screen shown before this overlay comes from the page as it is
     }
     pictures_.Load(kLoadSlot, storyPath(story::kPictureFolder, over.file).string().c_str());
     const surface::Slot& loaded = pictures_.slot(kLoadSlot);
     const auto key = static_cast<std::uint32_t>(over.key);
+    settlePageClear();
     if (!isMethod(over.method, TransitionKind::AlphaFade)) {
         pictures_.Composite(kPageSlot, over.x, over.y, loaded.width, loaded.height, kLoadSlot, 0,
                             0, key, over.alpha);
@@ -109,7 +117,7 @@ void PageInterpreter::showWithMethod(std::int32_t method) {
 
 void PageInterpreter::runTransition(std::int32_t method) {
     // The title screen stays until the first click, also while a loaded game runs its page.
-    settlePageCopy();
+    settleSlots();
     if (state_ != PlayState::Title) {
         surface::ShowWithTransition(pictures_, kScreenSlot, method);
     }
@@ -119,7 +127,7 @@ void PageInterpreter::runTransition(std::int32_t method) {
 void PageInterpreter::alphaFade(std::int32_t x, std::int32_t y, std::uint32_t key,
                                 std::int32_t alpha) {
     // Without frames on the title screen: the fade then only composes the page.
-    settlePageCopy();
+    settleSlots();
     surface::WindowCanvas* window = pictures_.ownerWindow();
     if (state_ == PlayState::Title) {
         pictures_.setOwnerWindow(nullptr);
@@ -144,7 +152,7 @@ void PageInterpreter::executeText(int index) {
         resumeIndex_ = index + 1;
         host_.startTimer(kTypingTimer, block.speed);
     } else {
-        settlePageCopy();
+        settleSlots();
         text_.drawAtOnce(pictures_, block, width_);
     }
     updateScreen();
@@ -158,7 +166,7 @@ void PageInterpreter::executeSelect(int index) {
     story::TextBlock& block = page_.blocks[static_cast<std::size_t>(command.block)];
     block.state = static_cast<std::int32_t>(story::BlockState::LiveChoice);
     prepareBlock(block, variables_);
-    settlePageCopy();
+    settleSlots();
     text_.drawAtOnce(pictures_, block, width_);
     updateScreen();
 }

@@ -145,11 +145,19 @@ void PageInterpreter::updateScreen() {
 void PageInterpreter::copyPageToScreen() {
     pageCopyOwed_ = true;
     if (!running_) {
-        settlePageCopy();
+        settleSlots();
     }
 }
 
-void PageInterpreter::settlePageCopy() {
+void PageInterpreter::settlePageClear() {
+    if (pageClearOwed_) {
+        pageClearOwed_ = false;
+        pictures_.CopySlot(kPageSlot, 0, 0, width_, height_, kPageSlot, 0, 0, surface::BLACKNESS);
+    }
+}
+
+void PageInterpreter::settleSlots() {
+    settlePageClear();
     if (pageCopyOwed_) {
         pageCopyOwed_ = false;
         pictures_.CopySlot(kScreenSlot, 0, 0, width_, height_, kPageSlot, 0, 0, surface::SRCCOPY);
@@ -165,7 +173,7 @@ bool PageInterpreter::screenCanTakePage() const {
 }
 
 surface::Surface& PageInterpreter::pictures() {
-    settlePageCopy();
+    settleSlots();
     return pictures_;
 }
 
@@ -285,6 +293,9 @@ void PageInterpreter::showScreen() {
     }
     // An owed copy would give the screen slot the page slot's pixels as they are now.
     const int shown = pageCopyOwed_ ? kPageSlot : kScreenSlot;
+    if (pageCopyOwed_) {
+        settlePageClear();
+    }
     pictures_.BlitToWindow(shown, 0, 0, width_, height_, 0, 0, surface::SRCCOPY);
 }
 
@@ -336,7 +347,7 @@ void PageInterpreter::typeNextCharacter() {
     typing_.step =
         line.empty() ? 1 : static_cast<std::int32_t>(story::characterLength(line, offset));
     const int drawnLength = line.empty() ? 0 : typing_.step;
-    settlePageCopy();
+    settleSlots();
     text_.drawStep(pictures_, block, width_, line, typing_.line, typing_.offset, drawnLength);
     typing_.offset += typing_.step;
     if (static_cast<std::size_t>(typing_.offset) >= line.size()) {
@@ -361,7 +372,7 @@ void PageInterpreter::finishTypingAtOnce() {
     const int block = typing_.block;
     stopTyping();
     wait_ = NotWaiting;
-    settlePageCopy();
+    settleSlots();
     text_.drawAtOnce(pictures_, page_.blocks[static_cast<std::size_t>(block)], width_);
     showScreen();
 }
@@ -383,13 +394,22 @@ int PageInterpreter::liveChoiceAt(int x, int y) const {
 }
 
 void PageInterpreter::clearSlot(int slot) {
-    if (slot == kPageSlot && pageCopyOwed_ && screenCanTakePage()) {
-        // The page is about to be cleared: the screen takes its pixels whole, without a copy.
-        std::swap(pictures_.slot(kScreenSlot), pictures_.slot(kPageSlot));
-        pageCopyOwed_ = false;
+    if (slot != kPageSlot) {
+        settleSlots();
+        pictures_.CopySlot(slot, 0, 0, width_, height_, slot, 0, 0, surface::BLACKNESS);
+        return;
     }
-    settlePageCopy();
-    pictures_.CopySlot(slot, 0, 0, width_, height_, slot, 0, 0, surface::BLACKNESS);
+    if (pageCopyOwed_) {
+        settlePageClear();
+        if (screenCanTakePage()) {
+            // The page is about to be cleared: the screen takes its pixels whole, not a copy.
+            std::swap(pictures_.slot(kScreenSlot), pictures_.slot(kPageSlot));
+            pageCopyOwed_ = false;
+        } else {
+            settleSlots();
+        }
+    }
+    pageClearOwed_ = true;
 }
 
 void PageInterpreter::playMusicPath() {

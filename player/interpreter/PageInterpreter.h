@@ -140,10 +140,12 @@ private:
     // something next reads or draws the screen or changes the page: a later copy overwrites
     // an earlier one, and each costs a full-screen copy.
     void copyPageToScreen();
-    // Makes a copy owed by copyPageToScreen; before every use of the screen slot and every
-    // change of the page slot that no copy follows at once. Showing the screen needs no
-    // copy: it shows the page slot while a copy is owed.
-    void settlePageCopy();
+    // Makes the owed clearing of the page slot and the copy owed by copyPageToScreen; before
+    // every use of the screen slot and every change of the page slot that no copy follows at
+    // once. Showing the screen needs no copy: it shows the page slot while a copy is owed.
+    void settleSlots();
+    // Makes the owed clearing of the page slot, before the page slot is read or drawn on.
+    void settlePageClear();
     // Whether the screen and page slots have the same layout, covering the whole screen, so
     // that exchanging them is the owed copy.
     bool screenCanTakePage() const;
@@ -152,6 +154,7 @@ private:
     void stopTyping();
     void finishTypingAtOnce();
     int liveChoiceAt(int x, int y) const;
+    // Makes the slot black; the page slot only once it is next used.
     void clearSlot(int slot);
     void playMusicPath();
     std::filesystem::path storyPath(std::string_view folder, std::string_view name) const;
@@ -177,6 +180,8 @@ private:
     bool running_ = false;                    // inside run(): screen updates wait for its end
     bool screenOwed_ = false;                 // a screen update waits for the end of the run
     bool pageCopyOwed_ = false;               // the screen slot still lacks a page slot copy
+    // The page slot is still to be made black: a new page's first picture often covers it.
+    bool pageClearOwed_ = false;
     std::optional<std::int32_t> autoProceed_;  // page a Next with autoProceed leaves for
 
     story::PageScript page_;

@@ -124,5 +124,32 @@ TEST_F(ScreenCopyOrder, AClickToTheNextPageKeepsTheShownScreenUntilItDraws) {
     EXPECT_EQ(slotPixel(kPageSlot, 5, 5), 0u);
 }
 
+// The page slot of the next page is black under whatever its commands draw, however they
+// draw; the old page stays on the screen until the new one shows.
+TEST_F(ScreenCopyOrder, TheNextPageIsBlackUnderWhatItDraws) {
+    struct Case {
+        std::string command;
+        std::uint32_t shownAt3;
+        std::uint32_t shownAt30;
+        std::uint32_t pageAt30;
+    };
+    const Case cases[] = {
+        {"Image,green.bmp ,2,2,0,0", kGreen, 0, 0},
+        {"Over,green.bmp,2,2,-16777216,-1,0", kGreen, 0, 0},
+        {"Image,blue.bmp ,0,0,0,0", kBlue, kBlue, kBlue},
+        {"Image,green.bmp ,2,2,0,1", kRed, kRed, 0},
+        {"Image,green.bmp ,2,2,0,2", kGreen, 0, 0},
+        {"Over,green.bmp,2,2,-16777216,-1,11", kGreen, 0, 0},
+    };
+    for (const Case& c : cases) {
+        play({"Image,red.bmp ,0,0,0,0", "Next,101,0"}, 30, 30, {c.command});
+        interpreter->click(0, 0);
+        EXPECT_EQ(windowPixel(3, 3), c.shownAt3) << c.command;
+        EXPECT_EQ(windowPixel(30, 30), c.shownAt30) << c.command;
+        EXPECT_EQ(slotPixel(kScreenSlot, 30, 30), c.shownAt30) << c.command;
+        EXPECT_EQ(slotPixel(kPageSlot, 30, 30), c.pageAt30) << c.command;
+    }
+}
+
 }  // namespace
 }  // namespace player::testing
