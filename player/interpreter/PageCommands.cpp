@@ -52,9 +52,19 @@ int PageInterpreter::executeCommand(int index) {
 
 void PageInterpreter::executeImage(const std::string& line) {
     const story::ImageCommand image = story::parseImage(line);
+    if (!isMethod(image.method, TransitionKind::Instant)) {
+        settleSlots();  // the screen shown before this picture comes from the page as it is
+    }
     if (image.keepPrevious == 0) {
         pictures_.Load(kLoadSlot, storyPath(story::kPictureFolder, image.file).string().c_str());
         const surface::Slot& loaded = pictures_.slot(kLoadSlot);
+        const surface::Slot& page = pictures_.slot(kPageSlot);
+        const bool coversPage = image.x == 0 && image.y == 0 && !loaded.empty() &&
+                                loaded.width >= page.width && loaded.height >= page.height;
+        if (coversPage) {
+            pageClearOwed_ = false;  // every pixel of the page is drawn over
+        }
+        settlePageClear();
         pictures_.CopySlot(kPageSlot, image.x, image.y, loaded.width, loaded.height, kLoadSlot, 0,
                            0, surface::SRCCOPY);
     }
@@ -65,16 +75,20 @@ void PageInterpreter::executeImage(const std::string& line) {
         flushScreen();  // an effect draws over what the window shows now
     }
     if (image.keepPrevious == 0) {
-        pictures_.CopySlot(kScreenSlot, 0, 0, width_, height_, kPageSlot, 0, 0, surface::SRCCOPY);
+        copyPageToScreen();
     }
     showWithMethod(image.method);
 }
 
 void PageInterpreter::executeOver(const std::string& line) {
     const story::OverCommand over = story::parseOver(line);
+    if (!isMethod(over.method, TransitionKind::Instant)) {
+        settleSlots();  // the screen shown before this overlay comes from the page as it is
+    }
     pictures_.Load(kLoadSlot, storyPath(story::kPictureFolder, over.file).string().c_str());
     const surface::Slot& loaded = pictures_.slot(kLoadSlot);
     const auto key = static_cast<std::uint32_t>(over.key);
+    settlePageClear();
     if (!isMethod(over.method, TransitionKind::AlphaFade)) {
         pictures_.Composite(kPageSlot, over.x, over.y, loaded.width, loaded.height, kLoadSlot, 0,
                             0, key, over.alpha);
@@ -85,7 +99,7 @@ void PageInterpreter::executeOver(const std::string& line) {
     if (!isMethod(over.method, TransitionKind::Instant)) {
         flushScreen();  // an effect draws over what the window shows now
     }
-    pictures_.CopySlot(kScreenSlot, 0, 0, width_, height_, kPageSlot, 0, 0, surface::SRCCOPY);
+    copyPageToScreen();
     if (isMethod(over.method, TransitionKind::AlphaFade)) {
         alphaFade(over.x, over.y, key, over.alpha);
     } else {
@@ -103,6 +117,7 @@ void PageInterpreter::showWithMethod(std::int32_t method) {
 
 void PageInterpreter::runTransition(std::int32_t method) {
     // The title screen stays until the first click, also while a loaded game runs its page.
+    settleSlots();
     if (state_ != PlayState::Title) {
         surface::ShowWithTransition(pictures_, kScreenSlot, method);
     }
@@ -112,6 +127,7 @@ void PageInterpreter::runTransition(std::int32_t method) {
 void PageInterpreter::alphaFade(std::int32_t x, std::int32_t y, std::uint32_t key,
                                 std::int32_t alpha) {
     // Without frames on the title screen: the fade then only composes the page.
+    settleSlots();
     surface::WindowCanvas* window = pictures_.ownerWindow();
     if (state_ == PlayState::Title) {
         pictures_.setOwnerWindow(nullptr);
@@ -136,6 +152,7 @@ void PageInterpreter::executeText(int index) {
         resumeIndex_ = index + 1;
         host_.startTimer(kTypingTimer, block.speed);
     } else {
+        settleSlots();
         text_.drawAtOnce(pictures_, block, width_);
     }
     updateScreen();
@@ -149,6 +166,7 @@ void PageInterpreter::executeSelect(int index) {
     story::TextBlock& block = page_.blocks[static_cast<std::size_t>(command.block)];
     block.state = static_cast<std::int32_t>(story::BlockState::LiveChoice);
     prepareBlock(block, variables_);
+    settleSlots();
     text_.drawAtOnce(pictures_, block, width_);
     updateScreen();
 }

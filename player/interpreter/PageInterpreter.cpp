@@ -256,7 +256,12 @@ void PageInterpreter::showScreen() {
         host_.showTitleScreen();
         return;
     }
-    pictures_.BlitToWindow(kScreenSlot, 0, 0, width_, height_, 0, 0, surface::SRCCOPY);
+    // An owed copy would give the screen slot the page slot's pixels as they are now.
+    const int shown = pageCopyOwed_ ? kPageSlot : kScreenSlot;
+    if (pageCopyOwed_) {
+        settlePageClear();
+    }
+    pictures_.BlitToWindow(shown, 0, 0, width_, height_, 0, 0, surface::SRCCOPY);
 }
 
 void PageInterpreter::musicEnded() {
@@ -307,6 +312,7 @@ void PageInterpreter::typeNextCharacter() {
     typing_.step =
         line.empty() ? 1 : static_cast<std::int32_t>(story::characterLength(line, offset));
     const int drawnLength = line.empty() ? 0 : typing_.step;
+    settleSlots();
     text_.drawStep(pictures_, block, width_, line, typing_.line, typing_.offset, drawnLength);
     typing_.offset += typing_.step;
     if (static_cast<std::size_t>(typing_.offset) >= line.size()) {
@@ -331,6 +337,7 @@ void PageInterpreter::finishTypingAtOnce() {
     const int block = typing_.block;
     stopTyping();
     wait_ = NotWaiting;
+    settleSlots();
     text_.drawAtOnce(pictures_, page_.blocks[static_cast<std::size_t>(block)], width_);
     showScreen();
 }
@@ -349,10 +356,6 @@ int PageInterpreter::liveChoiceAt(int x, int y) const {
         }
     }
     return -1;
-}
-
-void PageInterpreter::clearSlot(int slot) {
-    pictures_.CopySlot(slot, 0, 0, width_, height_, slot, 0, 0, surface::BLACKNESS);
 }
 
 void PageInterpreter::playMusicPath() {

@@ -109,8 +109,8 @@ public:
     const story::PageScript& page() const { return page_; }
     const std::vector<std::int32_t>& variables() const { return variables_; }
     const std::vector<HistoryEntry>& history() const { return history_; }
-    surface::Surface& pictures() { return pictures_; }
-    const surface::Surface& pictures() const { return pictures_; }
+    // The picture slots, with the screen slot up to date.
+    surface::Surface& pictures();
 
 private:
     // Performs command i and returns the index of the last command it consumed.
@@ -136,11 +136,25 @@ private:
     // Shows a screen still owed to an earlier command, before something draws over the
     // window or the program blocks.
     void flushScreen();
+    // The screen slot becomes a copy of the page slot, at once or, within a run, when
+    // something next reads or draws the screen or changes the page: a later copy overwrites
+    // an earlier one, and each costs a full-screen copy.
+    void copyPageToScreen();
+    // Makes the owed clearing of the page slot and the copy owed by copyPageToScreen; before
+    // every use of the screen slot and every change of the page slot that no copy follows at
+    // once. Showing the screen needs no copy: it shows the page slot while a copy is owed.
+    void settleSlots();
+    // Makes the owed clearing of the page slot, before the page slot is read or drawn on.
+    void settlePageClear();
+    // Whether the screen and page slots have the same layout, covering the whole screen, so
+    // that exchanging them is the owed copy.
+    bool screenCanTakePage() const;
     void enterPage(std::int32_t page);
     void typeNextCharacter();
     void stopTyping();
     void finishTypingAtOnce();
     int liveChoiceAt(int x, int y) const;
+    // Makes the slot black; the page slot only once it is next used.
     void clearSlot(int slot);
     void playMusicPath();
     std::filesystem::path storyPath(std::string_view folder, std::string_view name) const;
@@ -165,6 +179,9 @@ private:
     bool pageStarted_ = false;                // the loaded page has begun to run
     bool running_ = false;                    // inside run(): screen updates wait for its end
     bool screenOwed_ = false;                 // a screen update waits for the end of the run
+    bool pageCopyOwed_ = false;               // the screen slot still lacks a page slot copy
+    // The page slot is still to be made black: a new page's first picture often covers it.
+    bool pageClearOwed_ = false;
     std::optional<std::int32_t> autoProceed_;  // page a Next with autoProceed leaves for
 
     story::PageScript page_;

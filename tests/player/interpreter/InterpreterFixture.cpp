@@ -38,6 +38,11 @@ void FakeHost::blockFor(int milliseconds) {
     calls.push_back("block " + std::to_string(milliseconds));
 }
 
+void WatchingCanvas::present(const surface::Rect& changed) {
+    MemoryCanvas::present(changed);
+    watched.push_back(pixelColor(watchedX, watchedY));
+}
+
 void FakeHost::playMusic(const std::filesystem::path& path) {
     calls.push_back("music " + path.filename().string());
 }

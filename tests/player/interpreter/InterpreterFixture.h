@@ -37,6 +37,18 @@ public:
     std::map<int, int> timers;          // running timer id -> interval
 };
 
+// A memory canvas that also notes the colour of one pixel each time it is presented, so a
+// test can see the screens a run showed on the way.
+class WatchingCanvas : public surface::MemoryCanvas {
+public:
+    using MemoryCanvas::MemoryCanvas;
+    void present(const surface::Rect& changed) override;
+
+    int watchedX = 0;
+    int watchedY = 0;
+    std::vector<std::uint32_t> watched;  // 0x00BBGGRR at each present
+};
+
 // Writes a 24-bit BMP of one colour (0x00BBGGRR).
 void writeBmp(const std::filesystem::path& path, int width, int height, std::uint32_t colour);
 // Writes an 8-bit RGB PNG of one colour (0x00BBGGRR).
@@ -75,7 +87,7 @@ protected:
 
     std::filesystem::path folder;
     FakeHost host;
-    surface::MemoryCanvas canvas{kWidth, kHeight};
+    WatchingCanvas canvas{kWidth, kHeight};
     std::vector<std::string> pictureMessages;
     std::unique_ptr<PageInterpreter> interpreter;
 };
