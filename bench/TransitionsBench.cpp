@@ -3,9 +3,9 @@
 // the effect's own computation.
 #include <benchmark/benchmark.h>
 
-#include "Surface.h"
-#include "Transitions.h"
-#include "WindowCanvas.h"
+#include "surface/Surface.h"
+#include "surface/WindowCanvas.h"
+#include "surface/transitions/Transitions.h"
 
 namespace {
 

@@ -3,5 +3,4 @@ add_executable(bench_surface
   ${CMAKE_CURRENT_SOURCE_DIR}/surface/CompositeBench.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/surface/LoadBench.cpp
   ${PROJECT_SOURCE_DIR}/tests/surface/core/PictureWriters.cpp)
-target_include_directories(bench_surface PRIVATE ${PROJECT_SOURCE_DIR}/tests/surface/core)
 target_link_libraries(bench_surface PRIVATE surface benchmark::benchmark benchmark::benchmark_main)

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "Surface.h"
-#include "TextPainter.h"
+#include "surface/Surface.h"
+#include "surface/text/TextPainter.h"
 
 namespace {
 

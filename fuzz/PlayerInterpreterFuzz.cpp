@@ -9,8 +9,8 @@
 #include <map>
 #include <string>
 
-#include "WindowCanvas.h"
-#include "interpreter/PageInterpreter.h"
+#include "player/interpreter/PageInterpreter.h"
+#include "surface/WindowCanvas.h"
 
 namespace {
 

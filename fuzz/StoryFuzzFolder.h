@@ -9,25 +9,23 @@
 // system for speed), removed at exit.
 class FuzzFolder {
 public:
-    FuzzFolder()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "story-fuzz-XXXXXX").string();
+    FuzzFolder() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "story-fuzz-XXXXXX").string();
         if (mkdtemp(pattern.data()) == nullptr) {
             std::abort();
         }
         path_ = pattern;
         std::filesystem::create_directory(path_ / "dat");
     }
-    ~FuzzFolder()
-    {
+    ~FuzzFolder() {
         std::error_code error;
         std::filesystem::remove_all(path_, error);
     }
 
     const std::filesystem::path& path() const { return path_; }
 
-    void write(const std::filesystem::path& relative, const uint8_t* data, size_t size) const
-    {
+    void write(const std::filesystem::path& relative, const uint8_t* data, size_t size) const {
         std::ofstream out(path_ / relative, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     }

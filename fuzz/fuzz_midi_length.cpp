@@ -6,7 +6,7 @@
 #include "platform/midi/MidiLength.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const auto seconds = platform::midiLengthSeconds(std::span<const uint8_t>(data, size));
-  if (seconds && !(*seconds >= 0)) __builtin_trap();
-  return 0;
+    const auto seconds = platform::midiLengthSeconds(std::span<const uint8_t>(data, size));
+    if (seconds && !(*seconds >= 0)) __builtin_trap();
+    return 0;
 }

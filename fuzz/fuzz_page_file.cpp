@@ -2,14 +2,13 @@
 #include "story/LineScanner.h"
 #include "story/PageFile.h"
 
-#include "StoryFuzzFolder.h"
+#include "fuzz/StoryFuzzFolder.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const FuzzFolder folder;
     folder.write("dat/1.dat", data, size);
 
@@ -20,7 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     story::PageScript saved;
     for (std::int32_t page : {100, 101, 150, firstPage}) {
-        story::PageReadResult read = story::readPage(folder.path(), page, story::Reader::Editor, {});
+        story::PageReadResult read =
+            story::readPage(folder.path(), page, story::Reader::Editor, {});
         if (read.status == story::PageReadStatus::Read && saved.commands.empty()) {
             saved = std::move(read.script);
         }

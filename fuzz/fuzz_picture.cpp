@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "Surface.h"
+#include "surface/Surface.h"
 
 namespace {
 
@@ -44,9 +44,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::remove(InputPath().c_str());
     if (loaded) {
         const surface::Slot& picture = bank.slot(1);
-        const int alpha = size > 0 ? data[size - 1] * 2 - 256 : -1;  // negative copies, 0..254 blends
+        const int alpha =
+            size > 0 ? data[size - 1] * 2 - 256 : -1;  // negative copies, 0..254 blends
         const int x = size > 1 ? static_cast<std::int8_t>(data[size - 2]) * 4 : 0;
-        bank.Composite(0, x, -x / 2, picture.width, picture.height, 1, 0, 0, surface::KeyFromPicture, alpha);
+        bank.Composite(0, x, -x / 2, picture.width, picture.height, 1, 0, 0,
+                       surface::KeyFromPicture, alpha);
     }
     return 0;
 }

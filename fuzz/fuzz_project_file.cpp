@@ -2,13 +2,12 @@
 // header reader, and writing the repaired project again.
 #include "story/ProjectFile.h"
 
-#include "StoryFuzzFolder.h"
+#include "fuzz/StoryFuzzFolder.h"
 
 #include <cstddef>
 #include <cstdint>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const FuzzFolder folder;
     folder.write("game.qsf", data, size);
 

@@ -12,9 +12,9 @@
 
 #include <unistd.h>
 
-#include "interpreter/PageInterpreter.h"
-#include "interpreter/PlayerHost.h"
-#include "save/SaveFileFormat.h"
+#include "player/interpreter/PageInterpreter.h"
+#include "player/interpreter/PlayerHost.h"
+#include "player/save/SaveFileFormat.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "PictureWriters.h"
+#include "tests/surface/core/PictureWriters.h"
 
 namespace {
 
@@ -23,7 +23,8 @@ BmpFile Bmp(int bits, int height, std::size_t paletteEntries) {
     f.height = height;
     f.bitCount = static_cast<std::uint16_t>(bits);
     f.pixels = Rows(3, height < 0 ? -height : height, bits);
-    for (std::size_t i = 0; i < paletteEntries * 4; ++i) f.paletteBgrx.push_back(static_cast<std::uint8_t>(i * 53));
+    for (std::size_t i = 0; i < paletteEntries * 4; ++i)
+        f.paletteBgrx.push_back(static_cast<std::uint8_t>(i * 53));
     return f;
 }
 

@@ -3,5 +3,4 @@ add_fuzz_target(fuzz_picture ${CMAKE_CURRENT_SOURCE_DIR}/fuzz_picture.cpp surfac
 # Writes the seed corpus of fuzz_picture: make_picture_corpus fuzz/corpus/fuzz_picture
 add_executable(make_picture_corpus ${CMAKE_CURRENT_SOURCE_DIR}/make_picture_corpus.cpp
   ${PROJECT_SOURCE_DIR}/tests/surface/core/PictureWriters.cpp)
-target_include_directories(make_picture_corpus PRIVATE ${PROJECT_SOURCE_DIR}/tests/surface/core)
 target_link_libraries(make_picture_corpus PRIVATE surface)

@@ -29,70 +29,70 @@ constexpr int kSoundChannel = 0;
 constexpr std::uintmax_t kLargestMidiFile = 16u << 20;
 
 std::optional<std::vector<uint8_t>> readMidiFile(const std::filesystem::path& file) {
-  std::error_code error;
-  const std::uintmax_t size = std::filesystem::file_size(file, error);
-  if (error || size > kLargestMidiFile) return std::nullopt;
-  std::vector<uint8_t> bytes(size);
-  std::ifstream in(file, std::ios::binary);
-  if (!in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(size))) return std::nullopt;
-  return bytes;
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    if (error || size > kLargestMidiFile) return std::nullopt;
+    std::vector<uint8_t> bytes(size);
+    std::ifstream in(file, std::ios::binary);
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(size))) return std::nullopt;
+    return bytes;
 }
 
 }  // namespace
 
 AudioPlayer::AudioPlayer(const std::filesystem::path& soundFontFolder) {
-  if (mixerTaken.exchange(true)) return;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    mixerTaken = false;
-    return;
-  }
-  if (Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, kChannels, kBufferFrames) != 0) {
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    mixerTaken = false;
-    return;
-  }
-  open_ = true;
-  Mix_AllocateChannels(1);
-  std::error_code error;
-  const std::filesystem::path folder = std::filesystem::absolute(soundFontFolder, error);
-  soundFont_ = findSoundFont(error ? soundFontFolder : folder);
+    if (mixerTaken.exchange(true)) return;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        mixerTaken = false;
+        return;
+    }
+    if (Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, kChannels, kBufferFrames) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        mixerTaken = false;
+        return;
+    }
+    open_ = true;
+    Mix_AllocateChannels(1);
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::absolute(soundFontFolder, error);
+    soundFont_ = findSoundFont(error ? soundFontFolder : folder);
 }
 
 AudioPlayer::~AudioPlayer() {
-  if (!open_) return;
-  music_.reset();
-  Mix_HaltChannel(kSoundChannel);
-  if (sound_) Mix_FreeChunk(sound_);
-  Mix_CloseAudio();
-  Mix_Quit();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  mixerTaken = false;
+    if (!open_) return;
+    music_.reset();
+    Mix_HaltChannel(kSoundChannel);
+    if (sound_) Mix_FreeChunk(sound_);
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    mixerTaken = false;
 }
 
 void AudioPlayer::playMusic(const std::filesystem::path& midiFile) {
-  if (!open_) return;
-  if (music_) music_->stop();
-  // The piece's length sets the loop; a file without one is no MIDI file we can play.
-  const std::optional<std::vector<uint8_t>> bytes = readMidiFile(midiFile);
-  const std::optional<double> seconds = bytes ? midiLengthSeconds(*bytes) : std::nullopt;
-  if (!seconds) return;
-  // The synthesizer comes with the first piece: a game without music never pays for it.
-  if (!music_) music_ = std::make_unique<FluidMusic>(soundFont_);
-  // Play the very bytes that were measured.
-  music_->play(*bytes, *seconds);
+    if (!open_) return;
+    if (music_) music_->stop();
+    // The piece's length sets the loop; a file without one is no MIDI file we can play.
+    const std::optional<std::vector<uint8_t>> bytes = readMidiFile(midiFile);
+    const std::optional<double> seconds = bytes ? midiLengthSeconds(*bytes) : std::nullopt;
+    if (!seconds) return;
+    // The synthesizer comes with the first piece: a game without music never pays for it.
+    if (!music_) music_ = std::make_unique<FluidMusic>(soundFont_);
+    // Play the very bytes that were measured.
+    music_->play(*bytes, *seconds);
 }
 
 void AudioPlayer::stopMusic() {
-  if (music_) music_->stop();
+    if (music_) music_->stop();
 }
 
 void AudioPlayer::playSound(const std::filesystem::path& wavFile) {
-  if (!open_) return;
-  // A new effect always ends the one still playing, even when the new file cannot play.
-  Mix_HaltChannel(kSoundChannel);
-  if (sound_) Mix_FreeChunk(sound_);
-  sound_ = Mix_LoadWAV(wavFile.c_str());
-  if (sound_) Mix_PlayChannel(kSoundChannel, sound_, 0);
+    if (!open_) return;
+    // A new effect always ends the one still playing, even when the new file cannot play.
+    Mix_HaltChannel(kSoundChannel);
+    if (sound_) Mix_FreeChunk(sound_);
+    sound_ = Mix_LoadWAV(wavFile.c_str());
+    if (sound_) Mix_PlayChannel(kSoundChannel, sound_, 0);
 }
 
 }  // namespace platform

@@ -17,32 +17,32 @@ class FluidMusic;
 /// second one made while the first lives has no device. Use it from one thread; the music
 /// renders on SDL's audio thread, guarded inside.
 class AudioPlayer {
- public:
-  /// Opens the audio device. MIDI uses the first SoundFont of soundFontFolder (the game's
-  /// mid/ folder), else the system's default one.
-  explicit AudioPlayer(const std::filesystem::path& soundFontFolder);
-  ~AudioPlayer();
-  AudioPlayer(const AudioPlayer&) = delete;
-  AudioPlayer& operator=(const AudioPlayer&) = delete;
+public:
+    /// Opens the audio device. MIDI uses the first SoundFont of soundFontFolder (the game's
+    /// mid/ folder), else the system's default one.
+    explicit AudioPlayer(const std::filesystem::path& soundFontFolder);
+    ~AudioPlayer();
+    AudioPlayer(const AudioPlayer&) = delete;
+    AudioPlayer& operator=(const AudioPlayer&) = delete;
 
-  /// Whether a device is open; without one every call below does nothing.
-  bool hasDevice() const { return open_; }
-  /// The SoundFont MIDI renders with (empty when none was found).
-  const std::filesystem::path& soundFont() const { return soundFont_; }
+    /// Whether a device is open; without one every call below does nothing.
+    bool hasDevice() const { return open_; }
+    /// The SoundFont MIDI renders with (empty when none was found).
+    const std::filesystem::path& soundFont() const { return soundFont_; }
 
-  /// Stops the music, then plays the MIDI file from its start, looping until replaced or
-  /// stopped: each end (the time of its last event) restarts it on the very frame.
-  void playMusic(const std::filesystem::path& midiFile);
-  /// Stops the music, if any.
-  void stopMusic();
-  /// Plays the WAV file at once over the music, replacing a sound effect still playing.
-  void playSound(const std::filesystem::path& wavFile);
+    /// Stops the music, then plays the MIDI file from its start, looping until replaced or
+    /// stopped: each end (the time of its last event) restarts it on the very frame.
+    void playMusic(const std::filesystem::path& midiFile);
+    /// Stops the music, if any.
+    void stopMusic();
+    /// Plays the WAV file at once over the music, replacing a sound effect still playing.
+    void playSound(const std::filesystem::path& wavFile);
 
- private:
-  bool open_ = false;
-  std::filesystem::path soundFont_;
-  std::unique_ptr<FluidMusic> music_;
-  Mix_Chunk* sound_ = nullptr;
+private:
+    bool open_ = false;
+    std::filesystem::path soundFont_;
+    std::unique_ptr<FluidMusic> music_;
+    Mix_Chunk* sound_ = nullptr;
 };
 
 }  // namespace platform

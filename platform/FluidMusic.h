@@ -18,39 +18,39 @@ namespace platform {
 /// forever on a file it cannot parse. The hook runs on SDL's audio thread; the synthesizer and
 /// player are touched only under a mutex that the hook takes for each buffer.
 class FluidMusic {
- public:
-  /// Needs the mixer open; SDL_mixer's music hook is ours until destruction.
-  explicit FluidMusic(const std::filesystem::path& soundFont);
-  ~FluidMusic();
-  FluidMusic(const FluidMusic&) = delete;
-  FluidMusic& operator=(const FluidMusic&) = delete;
+public:
+    /// Needs the mixer open; SDL_mixer's music hook is ours until destruction.
+    explicit FluidMusic(const std::filesystem::path& soundFont);
+    ~FluidMusic();
+    FluidMusic(const FluidMusic&) = delete;
+    FluidMusic& operator=(const FluidMusic&) = delete;
 
-  /// Stops the music playing, then plays this standard MIDI file (copied) from its start,
-  /// again and again every pieceSeconds. A file FluidSynth cannot parse plays silence.
-  void play(std::span<const uint8_t> midi, double pieceSeconds);
-  /// Stops the music, if any: what follows is exact silence.
-  void stop();
+    /// Stops the music playing, then plays this standard MIDI file (copied) from its start,
+    /// again and again every pieceSeconds. A file FluidSynth cannot parse plays silence.
+    void play(std::span<const uint8_t> midi, double pieceSeconds);
+    /// Stops the music, if any: what follows is exact silence.
+    void stop();
 
- private:
-  static void mixHook(void* music, uint8_t* stream, int bytes);
-  void render(int16_t* out, int frames);
-  void renderPart(int16_t* out, int frames);
-  void restartPiece();
-  void stopLocked();
+private:
+    static void mixHook(void* music, uint8_t* stream, int bytes);
+    void render(int16_t* out, int frames);
+    void renderPart(int16_t* out, int frames);
+    void restartPiece();
+    void stopLocked();
 
-  // Rendered at most this much at a time, so that the scratch buffer needs no allocation.
-  static constexpr int kPartFrames = 256;
+    // Rendered at most this much at a time, so that the scratch buffer needs no allocation.
+    static constexpr int kPartFrames = 256;
 
-  int sampleRate_ = 44100;
-  int channels_ = 2;
-  // Taken by the hook around each render; never held across a call into SDL_mixer.
-  std::mutex mutex_;
-  fluid_settings_t* settings_ = nullptr;
-  fluid_synth_t* synth_ = nullptr;
-  fluid_player_t* player_ = nullptr;
-  uint64_t pieceFrames_ = 0;
-  uint64_t renderedFrames_ = 0;
-  std::array<float, 2 * kPartFrames> stereo_{};
+    int sampleRate_ = 44100;
+    int channels_ = 2;
+    // Taken by the hook around each render; never held across a call into SDL_mixer.
+    std::mutex mutex_;
+    fluid_settings_t* settings_ = nullptr;
+    fluid_synth_t* synth_ = nullptr;
+    fluid_player_t* player_ = nullptr;
+    uint64_t pieceFrames_ = 0;
+    uint64_t renderedFrames_ = 0;
+    std::array<float, 2 * kPartFrames> stereo_{};
 };
 
 }  // namespace platform

@@ -8,15 +8,15 @@ namespace {
 MessageBoxes* replacedBoxes = nullptr;
 
 QMessageBox::Icon toQtIcon(MessageIcon icon) {
-  switch (icon) {
-    case MessageIcon::Question:
-      return QMessageBox::Question;
-    case MessageIcon::Warning:
-      return QMessageBox::Warning;
-    case MessageIcon::Information:
-      break;
-  }
-  return QMessageBox::Information;
+    switch (icon) {
+        case MessageIcon::Question:
+            return QMessageBox::Question;
+        case MessageIcon::Warning:
+            return QMessageBox::Warning;
+        case MessageIcon::Information:
+            break;
+    }
+    return QMessageBox::Information;
 }
 
 }  // namespace
@@ -24,29 +24,29 @@ QMessageBox::Icon toQtIcon(MessageIcon icon) {
 QtMessageBoxes::QtMessageBoxes(QWidget* parent) : parent_(parent) {}
 
 MessageAnswer QtMessageBoxes::show(const Message& message) {
-  const bool yesNo = message.buttons == MessageButtons::YesNo;
-  QMessageBox box(toQtIcon(message.icon), QString::fromUtf8(message.caption),
-                  QString::fromUtf8(message.text),
-                  yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, parent_);
-  const int chosen = box.exec();
-  if (!yesNo) return MessageAnswer::Ok;
-  // Closing the box without a button is the safe answer: No.
-  return chosen == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
+    const bool yesNo = message.buttons == MessageButtons::YesNo;
+    QMessageBox box(toQtIcon(message.icon), QString::fromUtf8(message.caption),
+                    QString::fromUtf8(message.text),
+                    yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, parent_);
+    const int chosen = box.exec();
+    if (!yesNo) return MessageAnswer::Ok;
+    // Closing the box without a button is the safe answer: No.
+    return chosen == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
 }
 
 MessageBoxes& globalMessageBoxes() {
-  static QtMessageBoxes topLevelBoxes;
-  return replacedBoxes ? *replacedBoxes : topLevelBoxes;
+    static QtMessageBoxes topLevelBoxes;
+    return replacedBoxes ? *replacedBoxes : topLevelBoxes;
 }
 
 ScopedMessageBoxes::ScopedMessageBoxes(MessageBoxes& replacement) : previous_(replacedBoxes) {
-  replacedBoxes = &replacement;
+    replacedBoxes = &replacement;
 }
 
 ScopedMessageBoxes::~ScopedMessageBoxes() { replacedBoxes = previous_; }
 
 MessageAnswer showMessage(const Message& message, MessageBoxes* windowBoxes) {
-  return (windowBoxes ? *windowBoxes : globalMessageBoxes()).show(message);
+    return (windowBoxes ? *windowBoxes : globalMessageBoxes()).show(message);
 }
 
 }  // namespace platform

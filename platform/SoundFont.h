@@ -11,8 +11,8 @@ std::span<const std::filesystem::path> systemSoundFonts();
 /// The SoundFont to render MIDI with: the first "*.sf2" or "*.sf3" file of the folder in
 /// case-insensitive name order, else the first of systemFonts that exists; empty when
 /// there is none.
-std::filesystem::path findSoundFont(const std::filesystem::path& folder,
-                                    std::span<const std::filesystem::path> systemFonts =
-                                        systemSoundFonts());
+std::filesystem::path findSoundFont(
+    const std::filesystem::path& folder,
+    std::span<const std::filesystem::path> systemFonts = systemSoundFonts());
 
 }  // namespace platform

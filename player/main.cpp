@@ -1,3 +1,3 @@
-#include "window/PlayerApp.h"
+#include "player/window/PlayerApp.h"
 
 int main(int argc, char** argv) { return lumetto::runPlayer(argc, argv); }

@@ -12,13 +12,13 @@ namespace story {
 namespace {
 
 // Creates a new temporary file beside the target; returns its descriptor or -1.
-int createTemporary(const std::filesystem::path& target, std::filesystem::path& temporary)
-{
+int createTemporary(const std::filesystem::path& target, std::filesystem::path& temporary) {
     static std::atomic<unsigned> counter{0};
     for (int attempt = 0; attempt < 16; ++attempt) {
         temporary = target;
         temporary += ".tmp" + std::to_string(getpid()) + "-" + std::to_string(counter++);
-        const int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const int descriptor =
+            ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (descriptor >= 0 || errno != EEXIST) {
             return descriptor;
         }
@@ -26,8 +26,7 @@ int createTemporary(const std::filesystem::path& target, std::filesystem::path& 
     return -1;
 }
 
-bool writeAll(int descriptor, std::string_view bytes)
-{
+bool writeAll(int descriptor, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
         if (written < 0 && errno == EINTR) {
@@ -43,8 +42,7 @@ bool writeAll(int descriptor, std::string_view bytes)
 
 }  // namespace
 
-bool writeFileAtomically(const std::filesystem::path& target, std::string_view bytes)
-{
+bool writeFileAtomically(const std::filesystem::path& target, std::string_view bytes) {
     std::filesystem::path temporary;
     const int descriptor = createTemporary(target, temporary);
     if (descriptor < 0) {

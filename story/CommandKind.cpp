@@ -2,8 +2,7 @@
 
 namespace story {
 
-CommandKind commandKindOf(std::string_view line)
-{
+CommandKind commandKindOf(std::string_view line) {
     for (int kind = 0; kind < kCommandKindCount; ++kind) {
         if (line.substr(0, kCommandNames[kind].size()) == kCommandNames[kind]) {
             return static_cast<CommandKind>(kind);
@@ -12,8 +11,7 @@ CommandKind commandKindOf(std::string_view line)
     return CommandKind::NotCommand;
 }
 
-std::string_view commandName(CommandKind kind)
-{
+std::string_view commandName(CommandKind kind) {
     const auto index = static_cast<int>(kind);
     return index >= 0 && index < kCommandKindCount ? kCommandNames[index] : std::string_view{};
 }

@@ -11,8 +11,7 @@ namespace {
 constexpr std::size_t kFieldBytes = 255;
 
 // Reads ",%d" for each field in turn, stopping at the first mismatch.
-bool integers(LineScanner& scanner, std::initializer_list<std::int32_t*> fields)
-{
+bool integers(LineScanner& scanner, std::initializer_list<std::int32_t*> fields) {
     for (std::int32_t* field : fields) {
         if (!(scanner.literal(",") && scanner.integer(*field))) {
             return false;
@@ -22,8 +21,7 @@ bool integers(LineScanner& scanner, std::initializer_list<std::int32_t*> fields)
 }
 
 // Writes ",%d" for each value.
-std::string joined(std::string line, std::initializer_list<std::int32_t> values)
-{
+std::string joined(std::string line, std::initializer_list<std::int32_t> values) {
     for (std::int32_t value : values) {
         line += ',';
         line += std::to_string(value);
@@ -33,8 +31,7 @@ std::string joined(std::string line, std::initializer_list<std::int32_t> values)
 
 }  // namespace
 
-ImageCommand parseImage(std::string_view line)
-{
+ImageCommand parseImage(std::string_view line) {
     ImageCommand c;
     LineScanner s(line);
     s.literal("Image,") && s.upToComma(c.file, kFieldBytes) &&
@@ -42,8 +39,7 @@ ImageCommand parseImage(std::string_view line)
     return c;
 }
 
-OverCommand parseOver(std::string_view line)
-{
+OverCommand parseOver(std::string_view line) {
     OverCommand c;
     LineScanner s(line);
     s.literal("Over,") && s.upToComma(c.file, kFieldBytes) &&
@@ -51,8 +47,7 @@ OverCommand parseOver(std::string_view line)
     return c;
 }
 
-TextCommand parseText(std::string_view line)
-{
+TextCommand parseText(std::string_view line) {
     TextCommand c;
     LineScanner s(line);
     s.literal("Text") && integers(s, {&c.count, &c.x, &c.y, &c.w, &c.h, &c.size, &c.red, &c.green,
@@ -60,32 +55,28 @@ TextCommand parseText(std::string_view line)
     return c;
 }
 
-NextCommand parseNext(std::string_view line)
-{
+NextCommand parseNext(std::string_view line) {
     NextCommand c;
     LineScanner s(line);
     s.literal("Next") && integers(s, {&c.page, &c.autoProceed});
     return c;
 }
 
-MidCommand parseMid(std::string_view line)
-{
+MidCommand parseMid(std::string_view line) {
     MidCommand c;
     LineScanner s(line);
     s.literal("Mid,") && s.upToComma(c.file, kFieldBytes) && integers(s, {&c.reserved, &c.stop});
     return c;
 }
 
-WavCommand parseWav(std::string_view line)
-{
+WavCommand parseWav(std::string_view line) {
     WavCommand c;
     LineScanner s(line);
     s.literal("Wav,") && s.upToComma(c.file, kFieldBytes) && integers(s, {&c.reserved});
     return c;
 }
 
-SelectCommand parseSelect(std::string_view line)
-{
+SelectCommand parseSelect(std::string_view line) {
     SelectCommand c;
     LineScanner s(line);
     s.literal("Select") && integers(s, {&c.count, &c.target, &c.x, &c.y, &c.w, &c.h, &c.size,
@@ -93,8 +84,7 @@ SelectCommand parseSelect(std::string_view line)
     return c;
 }
 
-ParamCommand parseParam(std::string_view line)
-{
+ParamCommand parseParam(std::string_view line) {
     ParamCommand c;
     LineScanner s(line);
     s.literal("Param") &&
@@ -102,8 +92,7 @@ ParamCommand parseParam(std::string_view line)
     return c;
 }
 
-SepaCommand parseSepa(std::string_view line)
-{
+SepaCommand parseSepa(std::string_view line) {
     SepaCommand c;
     LineScanner s(line);
     s.literal("Sepa") && integers(s, {&c.target, &c.operation, &c.operandVariable, &c.number,
@@ -111,70 +100,50 @@ SepaCommand parseSepa(std::string_view line)
     return c;
 }
 
-SleepCommand parseSleep(std::string_view line)
-{
+SleepCommand parseSleep(std::string_view line) {
     SleepCommand c;
     LineScanner s(line);
     s.literal("Sleep") && integers(s, {&c.time, &c.mode});
     return c;
 }
 
-std::string formatCommand(const ImageCommand& c)
-{
+std::string formatCommand(const ImageCommand& c) {
     return joined("Image," + c.file + " ", {c.x, c.y, c.keepPrevious, c.method});
 }
 
-std::string formatCommand(const OverCommand& c)
-{
+std::string formatCommand(const OverCommand& c) {
     return joined("Over," + c.file, {c.x, c.y, c.key, c.alpha, c.method});
 }
 
-std::string formatCommand(const TextCommand& c)
-{
+std::string formatCommand(const TextCommand& c) {
     return joined("Text", {c.count, c.x, c.y, c.w, c.h, c.size, c.red, c.green, c.blue, c.fill,
                            c.speed, c.font, c.keep});
 }
 
-std::string formatCommand(const NextCommand& c)
-{
-    return joined("Next", {c.page, c.autoProceed});
-}
+std::string formatCommand(const NextCommand& c) { return joined("Next", {c.page, c.autoProceed}); }
 
-std::string formatCommand(const MidCommand& c)
-{
+std::string formatCommand(const MidCommand& c) {
     return joined("Mid," + c.file, {c.reserved, c.stop});
 }
 
-std::string formatCommand(const WavCommand& c)
-{
-    return joined("Wav," + c.file, {c.reserved});
+std::string formatCommand(const WavCommand& c) { return joined("Wav," + c.file, {c.reserved}); }
+
+std::string formatCommand(const SelectCommand& c) {
+    return joined("Select", {c.count, c.target, c.x, c.y, c.w, c.h, c.size, c.red, c.green, c.blue,
+                             c.fill, c.font, c.keep});
 }
 
-std::string formatCommand(const SelectCommand& c)
-{
-    return joined("Select", {c.count, c.target, c.x, c.y, c.w, c.h, c.size, c.red, c.green,
-                             c.blue, c.fill, c.font, c.keep});
-}
-
-std::string formatCommand(const ParamCommand& c)
-{
+std::string formatCommand(const ParamCommand& c) {
     return joined("Param", {c.target, c.operation, c.operandVariable, c.number, c.useNumber});
 }
 
-std::string formatCommand(const SepaCommand& c)
-{
+std::string formatCommand(const SepaCommand& c) {
     return joined("Sepa", {c.target, c.operation, c.operandVariable, c.number, c.useNumber,
                            c.jumpPage, c.onlyIfTrue});
 }
 
-std::string formatCommand(const SleepCommand& c)
-{
-    return joined("Sleep", {c.time, c.mode});
-}
+std::string formatCommand(const SleepCommand& c) { return joined("Sleep", {c.time, c.mode}); }
 
-std::string formatTextLine(std::string_view text)
-{
-    return "/," + std::string(text);
-}
+std::string formatTextLine(std::string_view text) { return "/," + std::string(text); }
 
 }  // namespace story

@@ -9,8 +9,7 @@ namespace story {
 namespace {
 
 // The byte length of the UTF-8 character that starts with `byte` (1 for a stray byte).
-std::size_t utf8Length(unsigned char byte)
-{
+std::size_t utf8Length(unsigned char byte) {
     if (byte >= 0xF0 && byte <= 0xF4) {
         return 4;
     }
@@ -25,25 +24,23 @@ std::size_t utf8Length(unsigned char byte)
 
 using CharacterLength = std::size_t (*)(std::string_view, std::size_t);
 
-std::size_t cp932Length(std::string_view text, std::size_t offset)
-{
+std::size_t cp932Length(std::string_view text, std::size_t offset) {
     return characterLength(text, offset);
 }
 
-std::size_t utf8LengthAt(std::string_view text, std::size_t offset)
-{
+std::size_t utf8LengthAt(std::string_view text, std::size_t offset) {
     return std::min(utf8Length(static_cast<unsigned char>(text[offset])), text.size() - offset);
 }
 
 // Converts with iconv and stops at the first sequence it cannot convert.
 ConversionResult convert(std::string_view input, const char* from, const char* to,
-                         CharacterLength lengthAt)
-{
+                         CharacterLength lengthAt) {
     ConversionResult result;
     iconv_t converter = iconv_open(to, from);
     if (converter == reinterpret_cast<iconv_t>(-1)) {
         result.ok = false;
-        result.failedCharacter = std::string(input.substr(0, input.empty() ? 0 : lengthAt(input, 0)));
+        result.failedCharacter =
+            std::string(input.substr(0, input.empty() ? 0 : lengthAt(input, 0)));
         return result;
     }
     char* in = const_cast<char*>(input.data());
@@ -57,8 +54,8 @@ ConversionResult convert(std::string_view input, const char* from, const char* t
         if (done == static_cast<std::size_t>(-1) && errno != E2BIG) {
             result.ok = false;
             result.failedOffset = input.size() - inLeft;
-            result.failedCharacter =
-                std::string(input.substr(result.failedOffset, lengthAt(input, result.failedOffset)));
+            result.failedCharacter = std::string(
+                input.substr(result.failedOffset, lengthAt(input, result.failedOffset)));
             break;
         }
     }
@@ -68,8 +65,7 @@ ConversionResult convert(std::string_view input, const char* from, const char* t
 
 }  // namespace
 
-std::size_t utf8CharacterLength(std::string_view utf8, std::size_t offset)
-{
+std::size_t utf8CharacterLength(std::string_view utf8, std::size_t offset) {
     if (offset >= utf8.size()) {
         return 0;
     }
@@ -95,29 +91,25 @@ std::size_t utf8CharacterLength(std::string_view utf8, std::size_t offset)
     return length;
 }
 
-bool isLeadByte(unsigned char byte)
-{
+bool isLeadByte(unsigned char byte) {
     return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
 }
 
-std::size_t characterLength(std::string_view cp932, std::size_t offset)
-{
-    const bool pair = isLeadByte(static_cast<unsigned char>(cp932[offset])) && offset + 1 < cp932.size();
+std::size_t characterLength(std::string_view cp932, std::size_t offset) {
+    const bool pair =
+        isLeadByte(static_cast<unsigned char>(cp932[offset])) && offset + 1 < cp932.size();
     return pair ? 2 : 1;
 }
 
-ConversionResult cp932ToUtf8(std::string_view cp932)
-{
+ConversionResult cp932ToUtf8(std::string_view cp932) {
     return convert(cp932, "CP932", "UTF-8", cp932Length);
 }
 
-ConversionResult utf8ToCp932(std::string_view utf8)
-{
+ConversionResult utf8ToCp932(std::string_view utf8) {
     return convert(utf8, "UTF-8", "CP932", utf8LengthAt);
 }
 
-std::string cutToByteLimit(std::string_view cp932, std::size_t maxBytes)
-{
+std::string cutToByteLimit(std::string_view cp932, std::size_t maxBytes) {
     std::size_t end = 0;
     while (end < cp932.size()) {
         const std::size_t length = characterLength(cp932, end);

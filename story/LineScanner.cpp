@@ -8,19 +8,14 @@
 namespace story {
 namespace {
 
-bool isBlank(char c)
-{
+bool isBlank(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Reads optional sign and digits at `position`; returns false when there is no digit.
-bool readDigits(std::string_view text, std::size_t& position, std::int32_t& value)
-{
+bool readDigits(std::string_view text, std::size_t& position, std::int32_t& value) {
     std::size_t at = position;
     bool negative = false;
     if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
@@ -45,22 +40,17 @@ bool readDigits(std::string_view text, std::size_t& position, std::int32_t& valu
 
 }  // namespace
 
-std::string_view untilNul(std::string_view line)
-{
-    return line.substr(0, line.find('\0'));
-}
+std::string_view untilNul(std::string_view line) { return line.substr(0, line.find('\0')); }
 
 LineScanner::LineScanner(std::string_view text) : text_(untilNul(text)) {}
 
-void LineScanner::skipBlanks()
-{
+void LineScanner::skipBlanks() {
     while (position_ < text_.size() && isBlank(text_[position_])) {
         ++position_;
     }
 }
 
-bool LineScanner::literal(std::string_view expected)
-{
+bool LineScanner::literal(std::string_view expected) {
     if (failed_ || text_.substr(position_, expected.size()) != expected) {
         failed_ = true;
         return false;
@@ -69,8 +59,7 @@ bool LineScanner::literal(std::string_view expected)
     return true;
 }
 
-bool LineScanner::integer(std::int32_t& value)
-{
+bool LineScanner::integer(std::int32_t& value) {
     if (failed_) {
         return false;
     }
@@ -79,8 +68,7 @@ bool LineScanner::integer(std::int32_t& value)
     return !failed_;
 }
 
-bool LineScanner::upToComma(std::string& value, std::size_t maxBytes)
-{
+bool LineScanner::upToComma(std::string& value, std::size_t maxBytes) {
     if (failed_) {
         return false;
     }
@@ -94,8 +82,7 @@ bool LineScanner::upToComma(std::string& value, std::size_t maxBytes)
     return true;
 }
 
-bool LineScanner::word(std::string& value, std::size_t maxBytes)
-{
+bool LineScanner::word(std::string& value, std::size_t maxBytes) {
     if (failed_) {
         return false;
     }
@@ -113,8 +100,7 @@ bool LineScanner::word(std::string& value, std::size_t maxBytes)
     return true;
 }
 
-bool scanNamedValue(std::string_view line, std::string_view prefix, std::int32_t& value)
-{
+bool scanNamedValue(std::string_view line, std::string_view prefix, std::int32_t& value) {
     LineScanner scanner(line);
     std::int32_t read = 0;
     if (scanner.literal(prefix) && scanner.integer(read)) {
@@ -124,8 +110,7 @@ bool scanNamedValue(std::string_view line, std::string_view prefix, std::int32_t
     return false;
 }
 
-std::int32_t leadingInteger(std::string_view line)
-{
+std::int32_t leadingInteger(std::string_view line) {
     const std::string_view text = untilNul(line);
     std::size_t position = 0;
     while (position < text.size() && isBlank(text[position])) {

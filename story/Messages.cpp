@@ -2,8 +2,7 @@
 
 namespace story {
 
-void report(const MessageSink& sink, const std::string& utf8Text)
-{
+void report(const MessageSink& sink, const std::string& utf8Text) {
     if (sink) {
         sink(utf8Text);
     }

@@ -17,18 +17,17 @@ constexpr char kNoSuchPage[] = "そのページは存在しません。";
 constexpr char kCannotCreate[] = "ファイルを作成できません。";
 constexpr char kLineEnd[] = "\r\n";
 
-bool isTextOrSelect(CommandKind kind)
-{
+bool isTextOrSelect(CommandKind kind) {
     return kind == CommandKind::Text || kind == CommandKind::Select;
 }
 
 // Reads the commands of one page from just after its header line.
 class PageBodyReader {
 public:
-    PageBodyReader(PageLineReader& lines, Reader reader) : lines_(lines), editor_(reader == Reader::Editor) {}
+    PageBodyReader(PageLineReader& lines, Reader reader)
+        : lines_(lines), editor_(reader == Reader::Editor) {}
 
-    void readInto(PageScript& script)
-    {
+    void readInto(PageScript& script) {
         std::string piece;
         while (nextPiece(piece)) {
             if (leadingInteger(piece) != 0) {
@@ -51,8 +50,7 @@ public:
 
 private:
     // The first line that does not belong to a block is handed back to the command loop.
-    bool nextPiece(std::string& piece)
-    {
+    bool nextPiece(std::string& piece) {
         if (pending_) {
             piece = std::move(*pending_);
             pending_.reset();
@@ -61,8 +59,7 @@ private:
         return lines_.next(piece);
     }
 
-    void readTextLines(TextBlock& block)
-    {
+    void readTextLines(TextBlock& block) {
         std::string piece;
         for (int index = 0; index < kMaxTextLines && nextPiece(piece); ++index) {
             if (piece.front() != '/') {
@@ -80,8 +77,7 @@ private:
 };
 
 // The block of a page as written: header, command lines, each block's text lines.
-std::string formatBlock(const PageScript& script)
-{
+std::string formatBlock(const PageScript& script) {
     std::string block = std::to_string(script.page) + kLineEnd;
     for (const ScriptCommand& command : script.commands) {
         block += command.line + kLineEnd;
@@ -103,8 +99,7 @@ struct BlockSpan {
     std::size_t end = 0;
 };
 
-std::optional<BlockSpan> findBlock(const std::vector<std::string>& lines, std::int32_t page)
-{
+std::optional<BlockSpan> findBlock(const std::vector<std::string>& lines, std::int32_t page) {
     for (std::size_t header = 0; header < lines.size(); ++header) {
         if (leadingInteger(lines[header]) != page || page == 0) {
             continue;
@@ -119,8 +114,7 @@ std::optional<BlockSpan> findBlock(const std::vector<std::string>& lines, std::i
 }
 
 // Joins the lines again, giving a last line without line end one before more follows.
-void appendLine(std::string& bytes, std::string_view line)
-{
+void appendLine(std::string& bytes, std::string_view line) {
     if (!bytes.empty() && bytes.back() != '\n') {
         bytes += kLineEnd;
     }
@@ -129,14 +123,12 @@ void appendLine(std::string& bytes, std::string_view line)
 
 }  // namespace
 
-std::filesystem::path pageFileName(std::int32_t page)
-{
+std::filesystem::path pageFileName(std::int32_t page) {
     return std::filesystem::path(kPageFolder) / (std::to_string(page / 100) + ".dat");
 }
 
 PageReadResult readPage(const std::filesystem::path& projectFolder, std::int32_t page,
-                        Reader reader, const MessageSink& messages)
-{
+                        Reader reader, const MessageSink& messages) {
     PageReadResult result;
     result.script.page = page;
     PageLineReader lines(projectFolder / pageFileName(page));
@@ -160,8 +152,7 @@ PageReadResult readPage(const std::filesystem::path& projectFolder, std::int32_t
 }
 
 PageWriteStatus savePage(const std::filesystem::path& projectFolder, const PageScript& script,
-                         const MessageSink& messages)
-{
+                         const MessageSink& messages) {
     if (script.commands.empty()) {
         return PageWriteStatus::NothingToWrite;
     }
@@ -196,8 +187,7 @@ PageWriteStatus savePage(const std::filesystem::path& projectFolder, const PageS
 }
 
 LinkStatus linkPage(const std::filesystem::path& projectFolder, std::int32_t page,
-                    std::int32_t target, Project& project, const MessageSink& messages)
-{
+                    std::int32_t target, Project& project, const MessageSink& messages) {
     const std::int64_t index = std::int64_t{page} - kFirstPage;
     if (index < 0 || index >= static_cast<std::int64_t>(project.pages.size())) {
         return LinkStatus::NotInProject;

@@ -35,7 +35,7 @@ PageReadResult readPage(const std::filesystem::path& projectFolder, std::int32_t
 enum class PageWriteStatus {
     Written,
     NothingToWrite,  // the page has no commands; the file is left as it was
-    Failed,          // "ファイルを作成できません。" was reported; the file is left as it was
+    Failed,  // "ファイルを作成できません。" was reported; the file is left as it was
 };
 
 // Writes the page's block into its page file: the old block of the page is replaced in
@@ -50,7 +50,7 @@ enum class LinkStatus {
     NotInProject,    // the page is not in the project's page table; nothing changed
     PageMissing,     // "そのページは存在しません。" was reported
     FileUnreadable,  // "読み込みに失敗しました。" was reported
-    Failed,          // "ファイルを作成できません。" was reported; the file is left as it was
+    Failed,  // "ファイルを作成できません。" was reported; the file is left as it was
 };
 
 // Adds "Next,<target>,0" as the last line of page `page`'s block when the block has no

@@ -13,8 +13,7 @@ constexpr std::size_t kReadBlock = 16384;
 
 }  // namespace
 
-PageLineReader::PageLineReader(const std::filesystem::path& file)
-{
+PageLineReader::PageLineReader(const std::filesystem::path& file) {
     std::error_code error;
     if (!std::filesystem::is_directory(file, error)) {
         file_ = std::fopen(file.c_str(), "rb");
@@ -24,15 +23,13 @@ PageLineReader::PageLineReader(const std::filesystem::path& file)
     }
 }
 
-PageLineReader::~PageLineReader()
-{
+PageLineReader::~PageLineReader() {
     if (file_ != nullptr) {
         std::fclose(file_);
     }
 }
 
-int PageLineReader::nextByte()
-{
+int PageLineReader::nextByte() {
     if (pushedBack_ >= 0) {
         const int byte = pushedBack_;
         pushedBack_ = -1;
@@ -48,8 +45,7 @@ int PageLineReader::nextByte()
     return static_cast<unsigned char>(buffer_[position_++]);
 }
 
-bool PageLineReader::next(std::string& piece)
-{
+bool PageLineReader::next(std::string& piece) {
     piece.clear();
     if (file_ == nullptr) {
         return false;
@@ -76,16 +72,14 @@ bool PageLineReader::next(std::string& piece)
     return !piece.empty();
 }
 
-std::string lineContent(std::string_view piece)
-{
+std::string lineContent(std::string_view piece) {
     if (!piece.empty() && piece.back() == '\n') {
         piece.remove_suffix(1);
     }
     return std::string(untilNul(piece));
 }
 
-std::vector<std::string> splitKeepingLineEnds(std::string_view bytes)
-{
+std::vector<std::string> splitKeepingLineEnds(std::string_view bytes) {
     std::vector<std::string> lines;
     while (!bytes.empty()) {
         const std::size_t end = bytes.find('\n');
@@ -96,8 +90,7 @@ std::vector<std::string> splitKeepingLineEnds(std::string_view bytes)
     return lines;
 }
 
-bool readWholeFile(const std::filesystem::path& file, std::string& bytes)
-{
+bool readWholeFile(const std::filesystem::path& file, std::string& bytes) {
     std::error_code error;
     if (std::filesystem::is_directory(file, error)) {
         return false;

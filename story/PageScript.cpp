@@ -6,8 +6,7 @@
 
 namespace story {
 
-TextBlock blockFromCommandLine(const std::string& line, CommandKind kind, bool editor)
-{
+TextBlock blockFromCommandLine(const std::string& line, CommandKind kind, bool editor) {
     TextBlock block;
     if (kind == CommandKind::Text) {
         const TextCommand text = parseText(line);

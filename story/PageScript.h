@@ -46,7 +46,7 @@ struct TextBlock {
     std::int32_t target = 0;  // page of a Select; 0 for Text
     std::int32_t font = 0;
     std::int32_t keep = 0;
-    std::int32_t fill = 0;    // COLORREF or -1
+    std::int32_t fill = 0;                         // COLORREF or -1
     std::array<std::string, kMaxTextLines> lines;  // CP932, each at most 252 bytes when read
 
     bool operator==(const TextBlock&) const = default;

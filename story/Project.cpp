@@ -2,8 +2,7 @@
 
 namespace story {
 
-PageEntry newPageEntry(std::int32_t number)
-{
+PageEntry newPageEntry(std::int32_t number) {
     PageEntry entry;
     entry.number = number;
     entry.name = std::to_string(number);

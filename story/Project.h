@@ -8,9 +8,9 @@
 namespace story {
 
 // Byte limits of the project file's text fields (each field's size less its terminator).
-inline constexpr std::size_t kMaxNameBytes = 63;          // page, variable, text preset names
-inline constexpr std::size_t kMaxOverlayNameBytes = 31;   // overlay preset names
-inline constexpr std::size_t kMaxFileNameBytes = 259;     // overlay preset file names
+inline constexpr std::size_t kMaxNameBytes = 63;         // page, variable, text preset names
+inline constexpr std::size_t kMaxOverlayNameBytes = 31;  // overlay preset names
+inline constexpr std::size_t kMaxFileNameBytes = 259;    // overlay preset file names
 inline constexpr int kLinkSlots = 32;
 inline constexpr std::int32_t kFirstPage = 100;
 
@@ -18,7 +18,7 @@ inline constexpr std::int32_t kFirstPage = 100;
 struct PageEntry {
     std::int32_t number = 0;
     std::int32_t linkCount = 0;
-    std::string name;  // CP932
+    std::string name;                              // CP932
     std::array<std::int32_t, kLinkSlots> links{};  // link 0: the Next target; 0 = none
 
     bool operator==(const PageEntry&) const = default;

@@ -18,10 +18,11 @@ constexpr char kDamaged[] = ".qsfファイルが異常です。";
 // Section titles as written (CP932); readers skip them by position.
 constexpr char kPageTitle[] = "\x83\x79\x81\x5B\x83\x57\x94\xD4\x8D\x86";  // ページ番号
 constexpr char kVariableTitle[] = "\x95\xCF\x90\x94";                      // 変数
-constexpr char kOverlayTitle[] =                                            // 重ね合わせ画像の設定
+constexpr char kOverlayTitle[] =  // 重ね合わせ画像の設定
     "\x8F\x64\x82\xCB\x8D\x87\x82\xED\x82\xB9\x89\xE6\x91\x9C\x82\xCC\x90\xDD\x92\xE8";
-constexpr char kTextTitle[] = "\x95\xB6\x8E\x9A\x95\x5C\x8E\xA6\x82\xCC\x90\xDD\x92\xE8";  // 文字表示の設定
-constexpr char kChoiceTitle[] = "\x91\x49\x91\xF0\x8E\x88\x82\xCC\x90\xDD\x92\xE8";       // 選択肢の設定
+constexpr char kTextTitle[] =
+    "\x95\xB6\x8E\x9A\x95\x5C\x8E\xA6\x82\xCC\x90\xDD\x92\xE8";  // 文字表示の設定
+constexpr char kChoiceTitle[] = "\x91\x49\x91\xF0\x8E\x88\x82\xCC\x90\xDD\x92\xE8";  // 選択肢の設定
 
 class LineWriter {
 public:
@@ -32,8 +33,7 @@ private:
     std::string bytes_;
 };
 
-std::string joined(std::initializer_list<std::int32_t> values)
-{
+std::string joined(std::initializer_list<std::int32_t> values) {
     std::string text;
     for (std::int32_t value : values) {
         text += (text.empty() ? "" : ",") + std::to_string(value);
@@ -41,8 +41,7 @@ std::string joined(std::initializer_list<std::int32_t> values)
     return text;
 }
 
-std::string pageLine(const PageEntry& entry)
-{
+std::string pageLine(const PageEntry& entry) {
     std::string text = std::to_string(entry.number) + "," + std::to_string(entry.linkCount);
     for (std::int32_t link : entry.links) {
         text += "," + std::to_string(link);
@@ -50,14 +49,12 @@ std::string pageLine(const PageEntry& entry)
     return text;
 }
 
-std::string presetLine(const TextPreset& p)
-{
+std::string presetLine(const TextPreset& p) {
     return joined({p.font, p.fill, p.red, p.green, p.blue, p.speed, p.size, p.x, p.y, p.w, p.h}) +
            "," + p.name;
 }
 
-std::string projectBytes(const Project& project)
-{
+std::string projectBytes(const Project& project) {
     LineWriter out;
     out.line(project.name);
     out.line("W=" + std::to_string(project.width));
@@ -78,8 +75,9 @@ std::string projectBytes(const Project& project)
     }
     out.line(kOverlayTitle);
     for (const OverlayPreset& p : project.overlayPresets) {
-        out.line(p.name + "," + joined({p.x, p.y, p.useTransparentColour, p.useAlpha, p.alpha, p.method}) +
-                 "," + p.fileName);
+        out.line(p.name + "," +
+                 joined({p.x, p.y, p.useTransparentColour, p.useAlpha, p.alpha, p.method}) + "," +
+                 p.fileName);
     }
     out.line(kTextTitle);
     for (const TextPreset& preset : project.textPresets) {
@@ -98,14 +96,12 @@ std::string projectBytes(const Project& project)
 }  // namespace
 
 std::filesystem::path projectFilePath(const std::filesystem::path& projectFolder,
-                                      std::string_view cp932Name)
-{
+                                      std::string_view cp932Name) {
     return storyFilePath(projectFolder, {}, std::string(cp932Name) + ".qsf");
 }
 
 bool writeProject(const std::filesystem::path& projectFolder, const Project& project,
-                  const MessageSink& messages)
-{
+                  const MessageSink& messages) {
     if (!writeFileAtomically(projectFilePath(projectFolder, project.name), projectBytes(project))) {
         report(messages, kCannotCreate);
         return false;
@@ -114,8 +110,7 @@ bool writeProject(const std::filesystem::path& projectFolder, const Project& pro
 }
 
 ProjectHeader readProjectHeader(const std::filesystem::path& projectFolder,
-                                std::string_view cp932Title, const MessageSink& messages)
-{
+                                std::string_view cp932Title, const MessageSink& messages) {
     ProjectHeader header;
     std::vector<std::string> lines;
     if (!readTextLines(projectFilePath(projectFolder, cp932Title), lines)) {

@@ -17,8 +17,8 @@ std::filesystem::path projectFilePath(const std::filesystem::path& projectFolder
 
 // Writes the whole project to "<project.name>.qsf", replacing the old file atomically.
 // Returns false after reporting "ファイルを作成できません。"; the old file then stays as it was.
-[[nodiscard]] bool writeProject(const std::filesystem::path& projectFolder,
-                                const Project& project, const MessageSink& messages);
+[[nodiscard]] bool writeProject(const std::filesystem::path& projectFolder, const Project& project,
+                                const MessageSink& messages);
 
 // The current settings of the overlay, text and choice dialogs, which become the single
 // "初期設定" preset of a section that has to be reset (their names are replaced).
@@ -30,7 +30,7 @@ struct PresetDefaults {
 
 enum class ProjectReadStatus {
     Read,
-    Unopenable,   // "ファイルを作成できません。" was reported; the project is unchanged
+    Unopenable,  // "ファイルを作成できません。" was reported; the project is unchanged
     Placeholder,  // the file starts with a blank; the project is unchanged
 };
 
@@ -51,9 +51,9 @@ ProjectReadResult readProject(const std::filesystem::path& projectFolder,
 
 // The part of the project file that the player reads.
 struct ProjectHeader {
-    bool opened = false;      // false: "ファイルを読み込めません。" was reported, defaults kept
-    bool error = false;       // true: ".qsfファイルが異常です。" was reported (too short)
-    std::string name;         // CP932, used for save file names
+    bool opened = false;  // false: "ファイルを読み込めません。" was reported, defaults kept
+    bool error = false;  // true: ".qsfファイルが異常です。" was reported (too short)
+    std::string name;    // CP932, used for save file names
     std::int32_t width = 640;
     std::int32_t height = 480;
     std::int32_t textBackground = 0;

@@ -39,13 +39,12 @@ struct SectionCounts {
 
 // A count from the file, bounded before anything is allocated: no section can have more
 // entries than the file has lines. A section whose count had to be cut ran short.
-std::size_t boundedCount(std::int32_t announced, std::size_t lineCount)
-{
-    return static_cast<std::size_t>(std::clamp<std::int64_t>(announced, 0, static_cast<std::int64_t>(lineCount)));
+std::size_t boundedCount(std::int32_t announced, std::size_t lineCount) {
+    return static_cast<std::size_t>(
+        std::clamp<std::int64_t>(announced, 0, static_cast<std::int64_t>(lineCount)));
 }
 
-void readHeader(const std::vector<std::string>& lines, Project& project, SectionCounts& counts)
-{
+void readHeader(const std::vector<std::string>& lines, Project& project, SectionCounts& counts) {
     const auto line = [&lines](std::size_t index) {
         return index < lines.size() ? std::string_view(lines[index]) : std::string_view{};
     };
@@ -62,8 +61,7 @@ void readHeader(const std::vector<std::string>& lines, Project& project, Section
 
 // Number, link count and links 0 to 31: the leading integer, then the leading integer
 // after each next comma. Values the line does not reach keep the previous line's.
-void readPageLine(std::string_view line, PageEntry& entry)
-{
+void readPageLine(std::string_view line, PageEntry& entry) {
     entry.number = leadingInteger(line);
     std::size_t position = 0;
     for (int field = 0; field <= kLinkSlots; ++field) {
@@ -77,8 +75,7 @@ void readPageLine(std::string_view line, PageEntry& entry)
     }
 }
 
-bool readPages(LineCursor& cursor, std::vector<PageEntry>& pages)
-{
+bool readPages(LineCursor& cursor, std::vector<PageEntry>& pages) {
     PageEntry carried;
     for (std::size_t index = 0; index < pages.size(); ++index) {
         const std::string* line = cursor.take();
@@ -92,8 +89,7 @@ bool readPages(LineCursor& cursor, std::vector<PageEntry>& pages)
     return true;
 }
 
-bool readVariables(LineCursor& cursor, std::vector<StoryVariable>& variables)
-{
+bool readVariables(LineCursor& cursor, std::vector<StoryVariable>& variables) {
     for (StoryVariable& variable : variables) {
         const std::string* line = cursor.take();
         if (line == nullptr) {
@@ -105,8 +101,7 @@ bool readVariables(LineCursor& cursor, std::vector<StoryVariable>& variables)
     return true;
 }
 
-bool readOverlayPresets(LineCursor& cursor, std::vector<OverlayPreset>& presets)
-{
+bool readOverlayPresets(LineCursor& cursor, std::vector<OverlayPreset>& presets) {
     for (OverlayPreset& p : presets) {
         const std::string* line = cursor.take();
         if (line == nullptr) {
@@ -114,16 +109,15 @@ bool readOverlayPresets(LineCursor& cursor, std::vector<OverlayPreset>& presets)
         }
         LineScanner s(*line);
         s.upToComma(p.name, kMaxOverlayNameBytes) && s.literal(",") && s.integer(p.x) &&
-            s.literal(",") && s.integer(p.y) && s.literal(",") && s.integer(p.useTransparentColour) &&
-            s.literal(",") && s.integer(p.useAlpha) && s.literal(",") && s.integer(p.alpha) &&
-            s.literal(",") && s.integer(p.method) && s.literal(",") &&
-            s.word(p.fileName, kMaxFileNameBytes);
+            s.literal(",") && s.integer(p.y) && s.literal(",") &&
+            s.integer(p.useTransparentColour) && s.literal(",") && s.integer(p.useAlpha) &&
+            s.literal(",") && s.integer(p.alpha) && s.literal(",") && s.integer(p.method) &&
+            s.literal(",") && s.word(p.fileName, kMaxFileNameBytes);
     }
     return true;
 }
 
-bool readTextPresets(LineCursor& cursor, std::vector<TextPreset>& presets)
-{
+bool readTextPresets(LineCursor& cursor, std::vector<TextPreset>& presets) {
     for (TextPreset& p : presets) {
         const std::string* line = cursor.take();
         if (line == nullptr) {
@@ -135,13 +129,12 @@ bool readTextPresets(LineCursor& cursor, std::vector<TextPreset>& presets)
                                     &p.x, &p.y, &p.w, &p.h}) {
             matched = matched && s.integer(*field) && s.literal(",");
         }
-        matched && s.word(p.name, kMaxNameBytes);
+        matched&& s.word(p.name, kMaxNameBytes);
     }
     return true;
 }
 
-bool readPageNames(LineCursor& cursor, std::vector<PageEntry>& pages)
-{
+bool readPageNames(LineCursor& cursor, std::vector<PageEntry>& pages) {
     for (PageEntry& entry : pages) {
         const std::string* line = cursor.take();
         if (line == nullptr) {
@@ -154,8 +147,8 @@ bool readPageNames(LineCursor& cursor, std::vector<PageEntry>& pages)
 
 // Reads every section after the header; returns the stage of the first section that ran
 // short, or 0.
-int readSections(const std::vector<std::string>& lines, const SectionCounts& counts, Project& project)
-{
+int readSections(const std::vector<std::string>& lines, const SectionCounts& counts,
+                 Project& project) {
     const std::size_t lineCount = lines.size();
     project.pages.assign(boundedCount(counts.pages, lineCount), PageEntry{});
     project.variables.assign(boundedCount(counts.variables, lineCount), StoryVariable{});
@@ -193,10 +186,9 @@ int readSections(const std::vector<std::string>& lines, const SectionCounts& cou
 
 }  // namespace
 
-ProjectReadResult readProject(const std::filesystem::path& projectFolder, std::string_view cp932Name,
-                              Project& project, const PresetDefaults& defaults,
-                              const MessageSink& messages)
-{
+ProjectReadResult readProject(const std::filesystem::path& projectFolder,
+                              std::string_view cp932Name, Project& project,
+                              const PresetDefaults& defaults, const MessageSink& messages) {
     ProjectReadResult result;
     std::vector<std::string> lines;
     if (!readTextLines(projectFilePath(projectFolder, cp932Name), lines)) {

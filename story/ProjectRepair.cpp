@@ -5,7 +5,7 @@ namespace {
 
 // CP932 texts that repairs put into the project.
 constexpr char kDefaultPresetName[] = "\x8F\x89\x8A\xFA\x90\xDD\x92\xE8";  // 初期設定
-constexpr char kVariablePrefix[] = "\x95\xCF\x90\x94";                   // 変数
+constexpr char kVariablePrefix[] = "\x95\xCF\x90\x94";                     // 変数
 
 constexpr char kPageNumberError[] = "ページ番号にエラーが見つかりました。修復します。";
 constexpr const char* kStageMessages[] = {
@@ -20,8 +20,7 @@ constexpr const char* kStageMessages[] = {
 constexpr std::int32_t kMaxLinkCount = kLinkSlots;
 
 // Checks one entry's links against a table of pageCount pages; true when one was wrong.
-bool repairLinks(PageEntry& entry, std::int64_t pageCount)
-{
+bool repairLinks(PageEntry& entry, std::int64_t pageCount) {
     const auto inTable = [pageCount](std::int32_t page) {
         return page >= kFirstPage && page - std::int64_t{kFirstPage} < pageCount;
     };
@@ -47,38 +46,37 @@ bool repairLinks(PageEntry& entry, std::int64_t pageCount)
     return error;
 }
 
-void resetSection(int stage, Project& project, const PresetDefaults& defaults)
-{
+void resetSection(int stage, Project& project, const PresetDefaults& defaults) {
     switch (stage) {
-    case 1:
-        for (std::size_t index = 0; index < project.variables.size(); ++index) {
-            project.variables[index] = StoryVariable{0, kVariablePrefix + std::to_string(index)};
-        }
-        break;
-    case 2:
-        project.overlayPresets.assign(1, defaults.overlay);
-        project.overlayPresets[0].name = kDefaultPresetName;
-        break;
-    case 3:
-        project.textPresets.assign(1, defaults.text);
-        project.textPresets[0].name = kDefaultPresetName;
-        break;
-    case 4:
-        project.choicePresets.assign(1, defaults.choice);
-        project.choicePresets[0].name = kDefaultPresetName;
-        break;
-    default:
-        for (PageEntry& entry : project.pages) {
-            entry.name = std::to_string(entry.number);
-        }
-        break;
+        case 1:
+            for (std::size_t index = 0; index < project.variables.size(); ++index) {
+                project.variables[index] =
+                    StoryVariable{0, kVariablePrefix + std::to_string(index)};
+            }
+            break;
+        case 2:
+            project.overlayPresets.assign(1, defaults.overlay);
+            project.overlayPresets[0].name = kDefaultPresetName;
+            break;
+        case 3:
+            project.textPresets.assign(1, defaults.text);
+            project.textPresets[0].name = kDefaultPresetName;
+            break;
+        case 4:
+            project.choicePresets.assign(1, defaults.choice);
+            project.choicePresets[0].name = kDefaultPresetName;
+            break;
+        default:
+            for (PageEntry& entry : project.pages) {
+                entry.name = std::to_string(entry.number);
+            }
+            break;
     }
 }
 
 }  // namespace
 
-bool repairPageTable(Project& project, const MessageSink& messages)
-{
+bool repairPageTable(Project& project, const MessageSink& messages) {
     // The editor always works on some page; a table without pages gets the first one.
     bool error = project.pages.empty();
     if (error) {
@@ -101,8 +99,7 @@ bool repairPageTable(Project& project, const MessageSink& messages)
 }
 
 void resetSectionsFrom(int stage, Project& project, const PresetDefaults& defaults,
-                       const MessageSink& messages)
-{
+                       const MessageSink& messages) {
     if (stage < 1) {
         return;
     }

@@ -7,21 +7,18 @@
 namespace story {
 namespace {
 
-bool fileExists(const std::filesystem::path& path)
-{
+bool fileExists(const std::filesystem::path& path) {
     std::error_code error;
     return std::filesystem::exists(path, error);
 }
 
-std::string_view withoutTrailingBlanks(std::string_view name)
-{
+std::string_view withoutTrailingBlanks(std::string_view name) {
     const std::size_t end = name.find_last_not_of(' ');
     return end == std::string_view::npos ? std::string_view{} : name.substr(0, end + 1);
 }
 
 // The text as it can be shown in a message: bytes that do not form UTF-8 become \xNN.
-std::string printable(std::string_view text)
-{
+std::string printable(std::string_view text) {
     static constexpr char kHex[] = "0123456789ABCDEF";
     std::string shown;
     for (std::size_t at = 0; at < text.size();) {
@@ -42,8 +39,7 @@ std::string printable(std::string_view text)
 
 // A name from a story file must not lead out of its folder: no separator ("\\" only as a
 // one-byte character, since it can be the second byte of a double-byte one), no "." or "..".
-bool isPlainName(std::string_view name)
-{
+bool isPlainName(std::string_view name) {
     if (name.empty() || name == "." || name == "..") {
         return false;
     }
@@ -58,8 +54,7 @@ bool isPlainName(std::string_view name)
 }  // namespace
 
 std::filesystem::path storyFilePath(const std::filesystem::path& projectFolder,
-                                    std::string_view folder, std::string_view cp932Name)
-{
+                                    std::string_view folder, std::string_view cp932Name) {
     const std::string_view name = withoutTrailingBlanks(cp932Name);
     if (!isPlainName(name)) {
         return {};
@@ -77,8 +72,7 @@ std::filesystem::path storyFilePath(const std::filesystem::path& projectFolder,
     return raw;
 }
 
-ListedName listedNameToCp932(const std::filesystem::path& fileName)
-{
+ListedName listedNameToCp932(const std::filesystem::path& fileName) {
     const std::string onDisk = fileName.filename().string();
     ListedName listed;
     const ConversionResult cp932 = utf8ToCp932(onDisk);

@@ -26,8 +26,8 @@ std::filesystem::path storyFilePath(const std::filesystem::path& projectFolder,
 // A name listed from a folder, in the form a story file carries.
 struct ListedName {
     bool ok = false;
-    std::string cp932;     // the name as CP932 bytes when ok
-    std::string refusal;   // when not ok: a message (UTF-8) saying why the name cannot be used
+    std::string cp932;    // the name as CP932 bytes when ok
+    std::string refusal;  // when not ok: a message (UTF-8) saying why the name cannot be used
 };
 
 // Converts a file name listed from a folder (UTF-8 on this file system) to CP932. A name

@@ -5,8 +5,7 @@
 
 namespace story {
 
-bool readTextLines(const std::filesystem::path& file, std::vector<std::string>& lines)
-{
+bool readTextLines(const std::filesystem::path& file, std::vector<std::string>& lines) {
     std::string bytes;
     if (!readWholeFile(file, bytes)) {
         return false;

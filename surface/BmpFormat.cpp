@@ -1,10 +1,10 @@
-#include "BmpFormat.h"
+#include "surface/BmpFormat.h"
 
 #include <bit>
 #include <cstring>
 
-#include "BitmapHeader.h"
-#include "Surface.h"
+#include "surface/BitmapHeader.h"
+#include "surface/Surface.h"
 
 namespace surface {
 
@@ -85,7 +85,8 @@ bool ReadPalette(const std::uint8_t* block, std::size_t size, BmpLayout& layout,
 class Channel {
 public:
     explicit Channel(std::uint32_t mask)
-        : mask_(mask), shift_(mask ? std::countr_zero(mask) : 0),
+        : mask_(mask),
+          shift_(mask ? std::countr_zero(mask) : 0),
           max_(mask ? (std::uint64_t{1} << std::bit_width(mask >> shift_)) - 1 : 0) {}
 
     std::uint8_t operator()(std::uint32_t pixel) const {

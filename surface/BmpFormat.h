@@ -21,10 +21,10 @@ struct BmpLayout {
     bool topDown = false;
     int bitCount = 0;
     std::uint32_t compression = 0;
-    std::array<std::uint32_t, 3> masks{};                  // red, green, blue (16/32 bits)
-    std::vector<std::array<std::uint8_t, 3>> palette;     // blue, green, red (1/4/8 bits)
-    std::size_t rowBytes = 0;     // bytes per stored row, padded to four
-    std::size_t lastRowBytes = 0; // bytes of the last row without its padding
+    std::array<std::uint32_t, 3> masks{};              // red, green, blue (16/32 bits)
+    std::vector<std::array<std::uint8_t, 3>> palette;  // blue, green, red (1/4/8 bits)
+    std::size_t rowBytes = 0;                          // bytes per stored row, padded to four
+    std::size_t lastRowBytes = 0;                      // bytes of the last row without its padding
     std::size_t headerBytes = 0;  // info header, masks and colour table as laid out
 
     // The bytes the pixel rows need, without the last row's padding.

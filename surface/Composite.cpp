@@ -1,13 +1,14 @@
-#include "CompositeRow.h"
-#include "SlotClip.h"
-#include "Surface.h"
+#include "surface/CompositeRow.h"
+#include "surface/SlotClip.h"
+#include "surface/Surface.h"
 
 namespace surface {
 
 namespace {
 
 std::uint32_t PixelValue(const std::uint8_t* p) {
-    return p[0] | (static_cast<std::uint32_t>(p[1]) << 8) | (static_cast<std::uint32_t>(p[2]) << 16);
+    return p[0] | (static_cast<std::uint32_t>(p[1]) << 8) |
+           (static_cast<std::uint32_t>(p[2]) << 16);
 }
 
 }  // namespace

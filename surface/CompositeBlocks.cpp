@@ -1,4 +1,4 @@
-#include "CompositeBlocks.h"
+#include "surface/CompositeBlocks.h"
 
 #if defined(__x86_64__) && defined(__GNUC__)
 #include <immintrin.h>
@@ -29,16 +29,21 @@ struct Avx2 {
     SURFACE_AVX2 static void Store(std::uint8_t* p, Vector v) {
         _mm256_storeu_si256(reinterpret_cast<Vector*>(p), v);
     }
-    SURFACE_AVX2 static Vector Splat16(int value) { return _mm256_set1_epi16(static_cast<short>(value)); }
+    SURFACE_AVX2 static Vector Splat16(int value) {
+        return _mm256_set1_epi16(static_cast<short>(value));
+    }
 
     // Two 48-bit halves (sixteen pixels each) of the 96 bytes, in bits 0-47 and 64-111
     // folded into one value: bit 3j for pixel j < 16, bit 48 + 3j for the others does not
     // fit, so the second half is shifted up by 16 after the reduction.
-    SURFACE_AVX2 static unsigned __int128 KeyBits(Vector a, Vector b, Vector c, const Vector* pattern) {
+    SURFACE_AVX2 static unsigned __int128 KeyBits(Vector a, Vector b, Vector c,
+                                                  const Vector* pattern) {
         const auto mask = [](Vector v, Vector p) SURFACE_AVX2 {
-            return static_cast<std::uint64_t>(static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(v, p))));
+            return static_cast<std::uint64_t>(
+                static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(v, p))));
         };
-        const std::uint64_t ma = mask(a, pattern[0]), mb = mask(b, pattern[1]), mc = mask(c, pattern[2]);
+        const std::uint64_t ma = mask(a, pattern[0]), mb = mask(b, pattern[1]),
+                            mc = mask(c, pattern[2]);
         const std::uint64_t first = KeyPixels(ma | (mb & 0xFFFF) << 32);
         const std::uint64_t second = KeyPixels(mb >> 16 | mc << 16);
         return first | static_cast<unsigned __int128>(second) << 64;
@@ -52,7 +57,8 @@ struct Avx2 {
         const Vector lowBytes = Splat16(0x00FF);
         const Vector reciprocal = Splat16(kReciprocal255);
         const auto blend16 = [&](Vector dh, Vector sh) SURFACE_AVX2 {
-            const Vector sum = _mm256_add_epi16(_mm256_mullo_epi16(dh, inverse), _mm256_mullo_epi16(sh, alpha));
+            const Vector sum =
+                _mm256_add_epi16(_mm256_mullo_epi16(dh, inverse), _mm256_mullo_epi16(sh, alpha));
             return _mm256_srli_epi16(_mm256_mulhi_epu16(sum, reciprocal), kReciprocalShift);
         };
         const Vector even = blend16(_mm256_and_si256(d, lowBytes), _mm256_and_si256(s, lowBytes));
@@ -63,12 +69,13 @@ struct Avx2 {
 
 // One loop per mode, so that the checks of the mode leave the loop.
 template <typename Isa, bool Keyed, bool Blended>
-SURFACE_AVX2 inline std::size_t DrawBlocksWith(std::uint8_t* dst, const std::uint8_t* src, std::size_t count,
-                                  const RowCompositor& compositor) {
+SURFACE_AVX2 inline std::size_t DrawBlocksWith(std::uint8_t* dst, const std::uint8_t* src,
+                                               std::size_t count, const RowCompositor& compositor) {
     using Vector = typename Isa::Vector;
     constexpr std::size_t kBytes = sizeof(Vector);
     const CompositeMode& mode = compositor.mode();
-    const Vector pattern[3] = {Isa::Load(compositor.keyPattern()), Isa::Load(compositor.keyPattern() + kBytes),
+    const Vector pattern[3] = {Isa::Load(compositor.keyPattern()),
+                               Isa::Load(compositor.keyPattern() + kBytes),
                                Isa::Load(compositor.keyPattern() + 2 * kBytes)};
     const Vector alpha = Isa::Splat16(mode.alpha);
     const Vector inverse = Isa::Splat16(255 - mode.alpha);
@@ -98,8 +105,8 @@ SURFACE_AVX2 inline std::size_t DrawBlocksWith(std::uint8_t* dst, const std::uin
 }
 
 template <typename Isa>
-SURFACE_AVX2 std::size_t DrawBlocksFor(std::uint8_t* dst, const std::uint8_t* src, std::size_t count,
-                          const RowCompositor& compositor) {
+SURFACE_AVX2 std::size_t DrawBlocksFor(std::uint8_t* dst, const std::uint8_t* src,
+                                       std::size_t count, const RowCompositor& compositor) {
     const bool blended = compositor.mode().alpha >= 0;
     if (compositor.mode().keyed) {
         return blended ? DrawBlocksWith<Isa, true, true>(dst, src, count, compositor)

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "CompositeRow.h"
+#include "surface/CompositeRow.h"
 
 namespace surface {
 
@@ -13,7 +13,8 @@ std::size_t DrawBlocks(std::uint8_t* dst, const std::uint8_t* src, std::size_t c
                        const RowCompositor& compositor);
 
 // Pixel by pixel, the plain rule.
-void DrawPixels(std::uint8_t* dst, const std::uint8_t* src, std::size_t count, const CompositeMode& mode);
+void DrawPixels(std::uint8_t* dst, const std::uint8_t* src, std::size_t count,
+                const CompositeMode& mode);
 
 // One bit per byte of 48 bytes; a pixel's bit sits at three times its index.
 constexpr std::uint64_t kPixelStarts = 0x249249249249ull;

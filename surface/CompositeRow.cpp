@@ -1,12 +1,13 @@
-#include "CompositeRow.h"
+#include "surface/CompositeRow.h"
 
 #include <cstring>
 
-#include "CompositeBlocks.h"
+#include "surface/CompositeBlocks.h"
 
 namespace surface {
 
-void DrawPixels(std::uint8_t* dst, const std::uint8_t* src, std::size_t count, const CompositeMode& mode) {
+void DrawPixels(std::uint8_t* dst, const std::uint8_t* src, std::size_t count,
+                const CompositeMode& mode) {
     const unsigned alpha = static_cast<unsigned>(mode.alpha);
     const unsigned inverse = 255u - alpha;
     for (std::size_t j = 0; j < count; ++j, dst += 3, src += 3) {
@@ -25,7 +26,8 @@ void DrawPixels(std::uint8_t* dst, const std::uint8_t* src, std::size_t count, c
 }
 
 RowCompositor::RowCompositor(const CompositeMode& mode) : mode_(mode) {
-    for (int i = 0; i < 96; ++i) keyPattern_[i] = static_cast<std::uint8_t>(mode.key >> (8 * (i % 3)));
+    for (int i = 0; i < 96; ++i)
+        keyPattern_[i] = static_cast<std::uint8_t>(mode.key >> (8 * (i % 3)));
 }
 
 void RowCompositor::Draw(std::uint8_t* dst, const std::uint8_t* src, std::size_t count) const {

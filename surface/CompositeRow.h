@@ -13,9 +13,9 @@ constexpr std::uint16_t DivideBy255(std::uint16_t x) {
 
 // How a composite treats the source pixels.
 struct CompositeMode {
-    bool keyed = false;        // skip source pixels equal to key
-    std::uint32_t key = 0;     // blue | green << 8 | red << 16
-    std::int32_t alpha = -1;   // 0..255 blends, negative copies
+    bool keyed = false;       // skip source pixels equal to key
+    std::uint32_t key = 0;    // blue | green << 8 | red << 16
+    std::int32_t alpha = -1;  // 0..255 blends, negative copies
 };
 
 // Lays rows of source pixels over destination pixels (3 bytes each, blue-green-red) in one

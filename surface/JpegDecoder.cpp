@@ -5,8 +5,8 @@
 #include <jerror.h>
 #include <jpeglib.h>
 
-#include "BitmapHeader.h"
-#include "PictureDecoders.h"
+#include "surface/BitmapHeader.h"
+#include "surface/PictureDecoders.h"
 
 namespace surface {
 
@@ -58,15 +58,16 @@ void CmykRowToBgr(const JSAMPLE* in, std::uint8_t* out, JDIMENSION width, bool i
 void ReadRows(jpeg_decompress_struct& info, Slot& slot) {
     const bool cmyk = info.out_color_space == JCS_CMYK;
     JSAMPARRAY cmykRow = cmyk ? (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info),
-                                                           JPOOL_IMAGE, info.output_width * 4, 1)
+                                                          JPOOL_IMAGE, info.output_width * 4, 1)
                               : nullptr;
     JSAMPROW rows[kRowBatch];
     while (info.output_scanline < info.output_height) {
         const JDIMENSION first = info.output_scanline;
-        const JDIMENSION count = cmyk ? 1 : std::min<JDIMENSION>(kRowBatch, info.output_height - first);
+        const JDIMENSION count =
+            cmyk ? 1 : std::min<JDIMENSION>(kRowBatch, info.output_height - first);
         for (JDIMENSION i = 0; i < count; ++i) {
-            rows[i] = slot.bits.data() +
-                      Surface::PixelOffset(slot.stride, slot.height, 0, static_cast<int>(first + i));
+            rows[i] = slot.bits.data() + Surface::PixelOffset(slot.stride, slot.height, 0,
+                                                              static_cast<int>(first + i));
         }
         if (cmyk) {
             if (jpeg_read_scanlines(&info, cmykRow, 1) == 1) {
@@ -100,9 +101,11 @@ bool DecodeJpegInto(std::FILE* file, Slot& slot) {
     jpeg_read_header(&info, TRUE);
     const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
     info.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_BGR;
-    if (!FitsSlotLimits(info.image_width, info.image_height)) Abandon(reinterpret_cast<j_common_ptr>(&info));
+    if (!FitsSlotLimits(info.image_width, info.image_height))
+        Abandon(reinterpret_cast<j_common_ptr>(&info));
     jpeg_start_decompress(&info);
-    if (!AllocateSlot24(slot, static_cast<int>(info.output_width), static_cast<int>(info.output_height))) {
+    if (!AllocateSlot24(slot, static_cast<int>(info.output_width),
+                        static_cast<int>(info.output_height))) {
         Abandon(reinterpret_cast<j_common_ptr>(&info));
     }
     ReadRows(info, slot);

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "Surface.h"
+#include "surface/Surface.h"
 
 namespace surface {
 

@@ -1,4 +1,4 @@
-#include "PixelRows.h"
+#include "surface/PixelRows.h"
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "BitmapHeader.h"
-#include "PictureDecoders.h"
+#include "surface/BitmapHeader.h"
+#include "surface/PictureDecoders.h"
 
 namespace surface {
 
@@ -47,7 +47,8 @@ bool ReadPicture(png_structp png, png_infop info, Slot& slot, std::vector<png_by
         return false;
     }
     for (png_uint_32 y = 0; y < height; ++y) {
-        rows[y] = slot.bits.data() + Surface::PixelOffset(slot.stride, slot.height, 0, static_cast<int>(y));
+        rows[y] = slot.bits.data() +
+                  Surface::PixelOffset(slot.stride, slot.height, 0, static_cast<int>(y));
     }
     png_read_image(png, rows.data());
     return true;

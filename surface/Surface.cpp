@@ -1,11 +1,11 @@
-#include "Surface.h"
+#include "surface/Surface.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "BitmapHeader.h"
-#include "SlotClip.h"
-#include "WindowCanvas.h"
+#include "surface/BitmapHeader.h"
+#include "surface/SlotClip.h"
+#include "surface/WindowCanvas.h"
 
 namespace surface {
 
@@ -68,8 +68,8 @@ void Surface::CopySlot(int dst, int x, int y, int width, int height, int src, in
     if (d.empty() || s.empty()) return;
 
     if (rop == BLACKNESS || rop == WHITENESS) {
-        const ClippedCopy c = ClipToBoth(x, y, width, height, 0, 0, d.width, d.height,
-                                         d.width, d.height);
+        const ClippedCopy c =
+            ClipToBoth(x, y, width, height, 0, 0, d.width, d.height, d.width, d.height);
         if (c.empty()) return;
         const std::uint8_t value = rop == WHITENESS ? 0xFF : 0x00;
         for (int row = c.dstY; row < c.dstY + c.height; ++row) {

@@ -8,10 +8,10 @@
 #include <string>
 #include <system_error>
 
-#include "BitmapHeader.h"
-#include "BmpFormat.h"
-#include "PictureDecoders.h"
-#include "Surface.h"
+#include "surface/BitmapHeader.h"
+#include "surface/BmpFormat.h"
+#include "surface/PictureDecoders.h"
+#include "surface/Surface.h"
 
 namespace surface {
 
@@ -77,7 +77,8 @@ bool ReadBmp(std::FILE* file, const std::uint8_t* fileHeader, Slot& slot) {
         slot.header.assign(block, block + 40);
         const std::size_t pixelBytes = 3 * static_cast<std::size_t>(slot.width);
         for (std::int32_t row = 0; row < slot.height; ++row) {
-            std::uint8_t* padding = slot.bits.data() + slot.stride * static_cast<std::size_t>(row) + pixelBytes;
+            std::uint8_t* padding =
+                slot.bits.data() + slot.stride * static_cast<std::size_t>(row) + pixelBytes;
             std::memset(padding, 0, layout->rowBytes - pixelBytes);
         }
     } else {
@@ -92,7 +93,8 @@ bool HoldsSlotLayout(const Slot& slot) {
     const BitmapInfoHeader h = BitmapInfoHeader::Read(slot.header.data());
     return h.biBitCount == 24 && h.biCompression == 0 && h.biWidth == slot.width &&
            h.biHeight == slot.height && slot.stride == Surface::StrideFor(slot.width) &&
-           slot.bits.size() == static_cast<std::size_t>(slot.stride) * static_cast<std::size_t>(slot.height);
+           slot.bits.size() ==
+               static_cast<std::size_t>(slot.stride) * static_cast<std::size_t>(slot.height);
 }
 
 }  // namespace
@@ -193,7 +195,8 @@ bool Surface::SaveBmp(int index, const char* path) {
     const std::uint32_t pixelStart = sizeof headers;
     WriteLe32(headers + 2, pixelStart + static_cast<std::uint32_t>(s.byteSize));
     WriteLe32(headers + 10, pixelStart);
-    std::memcpy(headers + kFileHeaderSize, s.header.data(), std::min<std::size_t>(40, s.header.size()));
+    std::memcpy(headers + kFileHeaderSize, s.header.data(),
+                std::min<std::size_t>(40, s.header.size()));
     WriteLe32(headers + kFileHeaderSize + 20, static_cast<std::uint32_t>(s.byteSize));
     WriteLe32(headers + kFileHeaderSize + 32, 0);
 

@@ -1,11 +1,11 @@
-#include "WindowCanvas.h"
+#include "surface/WindowCanvas.h"
 
 #include <algorithm>
 #include <chrono>
 #include <thread>
 
-#include "PixelRows.h"
-#include "SlotClip.h"
+#include "surface/PixelRows.h"
+#include "surface/SlotClip.h"
 
 namespace surface {
 
@@ -62,7 +62,8 @@ void WindowCanvas::frameRect(const Rect& rect, ColorRef colour) {
 void WindowCanvas::copyFromSlot(const Slot& slot, int x, int y, int width, int height, int srcX,
                                 int srcY) {
     if (slot.empty()) return;
-    const ClippedCopy c = ClipToBoth(x, y, width, height, srcX, srcY, width_, height_, slot.width, slot.height);
+    const ClippedCopy c =
+        ClipToBoth(x, y, width, height, srcX, srcY, width_, height_, slot.width, slot.height);
     if (c.empty()) return;
     x = c.dstX, y = c.dstY, srcX = c.srcX, srcY = c.srcY, width = c.width, height = c.height;
     for (int r = 0; r < height; ++r) {
@@ -82,9 +83,9 @@ void WindowCanvas::stretchFromSlot(const Slot& slot, const Rect& dst, const Rect
         for (int x = c.x; x < c.x + c.width; ++x) {
             const long sx = src.x + (static_cast<long>(x) - dst.x) * src.width / dst.width;
             if (sx < 0 || sx >= slot.width) continue;
-            const std::uint8_t* p = slot.bits.data() +
-                Surface::PixelOffset(slot.stride, slot.height, static_cast<int>(sx),
-                                     static_cast<int>(sy));
+            const std::uint8_t* p =
+                slot.bits.data() + Surface::PixelOffset(slot.stride, slot.height,
+                                                        static_cast<int>(sx), static_cast<int>(sy));
             out[x] = 0xFF000000u | (static_cast<std::uint32_t>(p[2]) << 16) |
                      (static_cast<std::uint32_t>(p[1]) << 8) | p[0];
         }

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "Surface.h"
+#include "surface/Surface.h"
 
 namespace surface {
 

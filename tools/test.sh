@@ -6,14 +6,17 @@ cd "$(dirname "$0")/.."
 
 bash tools/setup.sh
 
+# One style: every C++ file as clang-format (.clang-format) writes it.
+git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+
 jobs=$(nproc 2>/dev/null || echo 2)
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWERROR="${WERROR:-OFF}"
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs" --timeout 600
 
 # The readers of outside data, each fuzzed for about 20 seconds from its seed corpus.
 cmake -S . -B build-fuzz -G Ninja -DFUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DWERROR="${WERROR:-OFF}"
 targets=$(sed -n 's/^add_fuzz_target(\([a-z_]*\).*/\1/p' fuzz/*.cmake)
 cmake --build build-fuzz -j "$jobs" --target $targets
 for target in $targets; do

@@ -1,4 +1,4 @@
-#include "GameFolder.h"
+#include "bench/player/GameFolder.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -10,10 +10,12 @@
 namespace lumetto::bench {
 
 GameFolder::GameFolder(QSize size) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "lumetto-bench-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "lumetto-bench-XXXXXX").string();
     if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
     folder_ = pattern;
-    for (const char* sub : {"img", "mid", "wav", "dat"}) std::filesystem::create_directory(folder_ / sub);
+    for (const char* sub : {"img", "mid", "wav", "dat"})
+        std::filesystem::create_directory(folder_ / sub);
     std::ofstream(folder_ / "bench.qsf", std::ios::binary)
         << "bench\r\nW=" << size.width() << "\r\nH=" << size.height()
         << "\r\nTC=0\r\nmaxC=2\r\nnP=1\r\nPreOver=0\r\nPreText=0\r\nPreSelect=0\r\n";
@@ -28,7 +30,8 @@ GameFolder::~GameFolder() {
 }
 
 void GameFolder::writePage(int page, const std::vector<std::string>& lines) {
-    std::ofstream out(folder_ / "dat" / (std::to_string(page / 100) + ".dat"), std::ios::binary | std::ios::app);
+    std::ofstream out(folder_ / "dat" / (std::to_string(page / 100) + ".dat"),
+                      std::ios::binary | std::ios::app);
     out << page << "\r\n";
     for (const std::string& line : lines) out << line << "\r\n";
 }

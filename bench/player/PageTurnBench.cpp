@@ -10,9 +10,9 @@
 #include <QApplication>
 #include <QMouseEvent>
 
-#include "GameFolder.h"
-#include "Surface.h"
-#include "window/MyWindow.h"
+#include "bench/player/GameFolder.h"
+#include "player/window/MyWindow.h"
+#include "surface/Surface.h"
 
 namespace lumetto::bench {
 namespace {
@@ -29,7 +29,8 @@ class Stopwatch {
 public:
     Stopwatch() : wall_(std::chrono::steady_clock::now()), cpu_(cpuNow()) {}
     double wallMs() const {
-        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wall_).count();
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wall_)
+            .count();
     }
     double cpuMs() const { return cpuNow() - cpu_; }
 
@@ -61,9 +62,11 @@ Durations decodeTime() {
 
 void click(QWidget& window) {
     const QPointF at(10, 10);
-    QMouseEvent press(QEvent::MouseButtonPress, at, window.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, {});
+    QMouseEvent press(QEvent::MouseButtonPress, at, window.mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, {});
     QCoreApplication::sendEvent(&window, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, window.mapToGlobal(at), Qt::LeftButton, Qt::NoButton, {});
+    QMouseEvent release(QEvent::MouseButtonRelease, at, window.mapToGlobal(at), Qt::LeftButton,
+                        Qt::NoButton, {});
     QCoreApplication::sendEvent(&window, &release);
 }
 

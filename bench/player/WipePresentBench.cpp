@@ -8,10 +8,10 @@
 
 #include <QApplication>
 
-#include "GameFolder.h"
-#include "Transitions.h"
-#include "WindowCanvas.h"
-#include "window/MyWindow.h"
+#include "bench/player/GameFolder.h"
+#include "player/window/MyWindow.h"
+#include "surface/WindowCanvas.h"
+#include "surface/transitions/Transitions.h"
 
 namespace lumetto::bench {
 namespace {
@@ -45,7 +45,9 @@ void BM_WipePresent(benchmark::State& state) {
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         surface::ShowWithTransition(pictures, 0, static_cast<std::int32_t>(kind));
-        measuredMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        measuredMs +=
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count();
     }
     const double perWipeMs = measuredMs / double(state.iterations());
     state.counters["nominal_ms"] = nominalMs;
@@ -63,7 +65,11 @@ void WipeArguments(benchmark::internal::Benchmark* bench) {
     bench->ArgNames({"w", "h", "kind"});
 }
 
-BENCHMARK(BM_WipePresent)->Apply(WipeArguments)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WipePresent)
+    ->Apply(WipeArguments)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 }  // namespace lumetto::bench

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <string>
 
-#include "PictureWriters.h"
-#include "Surface.h"
+#include "surface/Surface.h"
+#include "tests/surface/core/PictureWriters.h"
 
 namespace {
 
@@ -21,7 +21,8 @@ void PrepareSlots(Surface& bank, int width, int height) {
     surface::Slot& overlay = bank.slot(1);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            std::uint8_t* p = overlay.bits.data() + Surface::PixelOffset(overlay.stride, height, x, y);
+            std::uint8_t* p =
+                overlay.bits.data() + Surface::PixelOffset(overlay.stride, height, x, y);
             const std::uint8_t* q = rgb.data() + (static_cast<std::size_t>(y) * width + x) * 3;
             const bool keyed = (x < 8 && y < 8) || (y > height / 3 && y < height / 2);
             p[0] = keyed ? 0xFF : q[2];

@@ -11,8 +11,8 @@
 #include <jpeglib.h>
 #include <png.h>
 
-#include "PictureWriters.h"
-#include "Surface.h"
+#include "surface/Surface.h"
+#include "tests/surface/core/PictureWriters.h"
 
 namespace {
 
@@ -26,7 +26,8 @@ struct PhotoFiles {
     std::filesystem::path png;
 
     PhotoFiles() {
-        folder = std::filesystem::temp_directory_path() / ("bench_surface_" + std::to_string(::getpid()));
+        folder = std::filesystem::temp_directory_path() /
+                 ("bench_surface_" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder);
         jpeg = folder / "photo.jpg";
         png = folder / "photo.png";
@@ -81,7 +82,8 @@ void DecodeJpegBare(benchmark::State& state) {
 void DecodePngBare(benchmark::State& state) {
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(kWidth) * kHeight * 3);
     std::vector<png_bytep> rows(kHeight);
-    for (int y = 0; y < kHeight; ++y) rows[y] = pixels.data() + static_cast<std::size_t>(y) * kWidth * 3;
+    for (int y = 0; y < kHeight; ++y)
+        rows[y] = pixels.data() + static_cast<std::size_t>(y) * kWidth * 3;
     for (auto _ : state) {
         std::FILE* file = std::fopen(Files().png.c_str(), "rb");
         png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -110,7 +112,8 @@ void LoadPng(benchmark::State& state) {
 }
 
 [[maybe_unused]] const bool kRegistered = [] {
-    benchmark::RegisterBenchmark("BM_DecodeJpegBare", DecodeJpegBare)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_DecodeJpegBare", DecodeJpegBare)
+        ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_LoadJpeg", LoadJpeg)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_DecodePngBare", DecodePngBare)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_LoadPng", LoadPng)->Unit(benchmark::kMillisecond);

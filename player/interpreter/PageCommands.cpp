@@ -1,13 +1,13 @@
 // The commands of a page, one function per kind.
 #include <algorithm>
 
-#include "AlphaFade.h"
-#include "Transitions.h"
-#include "interpreter/PageInterpreter.h"
-#include "interpreter/StoryVariables.h"
-#include "interpreter/TextTags.h"
+#include "player/interpreter/PageInterpreter.h"
+#include "player/interpreter/StoryVariables.h"
+#include "player/interpreter/TextTags.h"
 #include "story/CommandLines.h"
 #include "story/StoryFileNames.h"
+#include "surface/transitions/AlphaFade.h"
+#include "surface/transitions/Transitions.h"
 
 namespace player {
 namespace {
@@ -33,19 +33,37 @@ int PageInterpreter::executeCommand(int index) {
     const story::ScriptCommand& command = page_.commands[static_cast<std::size_t>(index)];
     const std::string& line = command.line;
     switch (command.kind) {
-    case story::CommandKind::Image: executeImage(line); break;
-    case story::CommandKind::Over: executeOver(line); break;
-    case story::CommandKind::Text: executeText(index); break;
-    case story::CommandKind::Next: executeNext(line); break;
-    case story::CommandKind::Mid: executeMid(line); break;
-    case story::CommandKind::Wav: executeWav(line); break;
-    case story::CommandKind::Select: executeSelect(index); break;
-    case story::CommandKind::Param:
-        applyParam(story::parseParam(line), variables_, random_);
-        break;
-    case story::CommandKind::Sepa: return executeSepa(index);
-    case story::CommandKind::Sleep: executeSleep(index); break;
-    case story::CommandKind::NotCommand: break;
+        case story::CommandKind::Image:
+            executeImage(line);
+            break;
+        case story::CommandKind::Over:
+            executeOver(line);
+            break;
+        case story::CommandKind::Text:
+            executeText(index);
+            break;
+        case story::CommandKind::Next:
+            executeNext(line);
+            break;
+        case story::CommandKind::Mid:
+            executeMid(line);
+            break;
+        case story::CommandKind::Wav:
+            executeWav(line);
+            break;
+        case story::CommandKind::Select:
+            executeSelect(index);
+            break;
+        case story::CommandKind::Param:
+            applyParam(story::parseParam(line), variables_, random_);
+            break;
+        case story::CommandKind::Sepa:
+            return executeSepa(index);
+        case story::CommandKind::Sleep:
+            executeSleep(index);
+            break;
+        case story::CommandKind::NotCommand:
+            break;
     }
     return index;
 }
@@ -90,8 +108,8 @@ void PageInterpreter::executeOver(const std::string& line) {
     const auto key = static_cast<std::uint32_t>(over.key);
     settlePageClear();
     if (!isMethod(over.method, TransitionKind::AlphaFade)) {
-        pictures_.Composite(kPageSlot, over.x, over.y, loaded.width, loaded.height, kLoadSlot, 0,
-                            0, key, over.alpha);
+        pictures_.Composite(kPageSlot, over.x, over.y, loaded.width, loaded.height, kLoadSlot, 0, 0,
+                            key, over.alpha);
     }
     if (isMethod(over.method, TransitionKind::ShowLater)) {
         return;

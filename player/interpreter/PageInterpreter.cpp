@@ -1,15 +1,15 @@
-#include "interpreter/PageInterpreter.h"
+#include "player/interpreter/PageInterpreter.h"
 
 #include <algorithm>
 #include <cctype>
 #include <ctime>
 #include <utility>
 
-#include "WindowCanvas.h"
 #include "story/Cp932.h"
 #include "story/PageFile.h"
 #include "story/ProjectFile.h"
 #include "story/StoryFileNames.h"
+#include "surface/WindowCanvas.h"
 
 namespace player {
 namespace {
@@ -101,9 +101,9 @@ void PageInterpreter::attachWindow(surface::WindowCanvas* canvas,
 
 void PageInterpreter::loadPage() {
     pageStarted_ = false;
-    story::PageReadResult read = story::readPage(
-        projectFolder_, currentPage_, story::Reader::Player,
-        [this](const std::string& text) { report(text); });
+    story::PageReadResult read =
+        story::readPage(projectFolder_, currentPage_, story::Reader::Player,
+                        [this](const std::string& text) { report(text); });
     // The reader gives Text blocks state 1 and Select blocks 0 (live once their command runs).
     page_ = std::move(read.script);
     clearSlot(kPageSlot);

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "Surface.h"
-#include "interpreter/HistoryEntry.h"
-#include "interpreter/PlayerHost.h"
-#include "interpreter/TextPresenter.h"
-#include "save/SaveGame.h"
+#include "player/interpreter/PlayerHost.h"
+#include "player/interpreter/TextPresenter.h"
+#include "player/save/HistoryEntry.h"
+#include "player/save/SaveGame.h"
 #include "story/PageScript.h"
+#include "surface/Surface.h"
 
 namespace player {
 
@@ -36,10 +36,10 @@ inline constexpr int kPlayerSlotCount = 10;
 
 // The typing state of a text that types itself out.
 struct TypingState {
-    std::int32_t line = 0;     // index of the text line being typed
-    std::int32_t offset = 0;   // byte offset in that line
-    std::int32_t block = -1;   // TextBlock being typed, -1 when none
-    std::int32_t step = 1;     // bytes of the character being typed, 1 or 2
+    std::int32_t line = 0;    // index of the text line being typed
+    std::int32_t offset = 0;  // byte offset in that line
+    std::int32_t block = -1;  // TextBlock being typed, -1 when none
+    std::int32_t step = 1;    // bytes of the character being typed, 1 or 2
 };
 
 // Plays the story of one project folder page by page: loads a page, runs its commands until
@@ -176,10 +176,10 @@ private:
     std::int32_t resumeIndex_ = 0;
     std::int32_t wait_ = NotWaiting;
     TypingState typing_;
-    bool pageStarted_ = false;                // the loaded page has begun to run
-    bool running_ = false;                    // inside run(): screen updates wait for its end
-    bool screenOwed_ = false;                 // a screen update waits for the end of the run
-    bool pageCopyOwed_ = false;               // the screen slot still lacks a page slot copy
+    bool pageStarted_ = false;   // the loaded page has begun to run
+    bool running_ = false;       // inside run(): screen updates wait for its end
+    bool screenOwed_ = false;    // a screen update waits for the end of the run
+    bool pageCopyOwed_ = false;  // the screen slot still lacks a page slot copy
     // The page slot is still to be made black: a new page's first picture often covers it.
     bool pageClearOwed_ = false;
     std::optional<std::int32_t> autoProceed_;  // page a Next with autoProceed leaves for

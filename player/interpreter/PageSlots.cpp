@@ -2,7 +2,7 @@
 // screen and the clearing of the page wait until a slot is next used.
 #include <utility>
 
-#include "interpreter/PageInterpreter.h"
+#include "player/interpreter/PageInterpreter.h"
 
 namespace player {
 

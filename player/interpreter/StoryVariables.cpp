@@ -1,4 +1,4 @@
-#include "interpreter/StoryVariables.h"
+#include "player/interpreter/StoryVariables.h"
 
 #include <cstdlib>
 
@@ -35,7 +35,7 @@ std::int32_t remainder(std::int32_t t, std::int32_t x) {
 // The index as the commands use it: one outside the list means variable 0.
 std::size_t variableIndex(std::int32_t index, std::size_t count) {
     return index >= 0 && static_cast<std::size_t>(index) < count ? static_cast<std::size_t>(index)
-                                                                   : 0;
+                                                                 : 0;
 }
 
 std::int32_t randomBelow(std::int32_t x, std::mt19937& random) {
@@ -51,13 +51,20 @@ std::int32_t applyOperation(std::int32_t operation, std::int32_t target, std::in
     const auto t = static_cast<std::uint32_t>(target);
     const auto x = static_cast<std::uint32_t>(operand);
     switch (operation) {
-    case Assign: return operand;
-    case Add: return wrap(t + x);
-    case Subtract: return wrap(t - x);
-    case Modulo: return remainder(target, operand);
-    case Multiply: return wrap(t * x);
-    case Divide: return quotient(target, operand);
-    default: return target;
+        case Assign:
+            return operand;
+        case Add:
+            return wrap(t + x);
+        case Subtract:
+            return wrap(t - x);
+        case Modulo:
+            return remainder(target, operand);
+        case Multiply:
+            return wrap(t * x);
+        case Divide:
+            return quotient(target, operand);
+        default:
+            return target;
     }
 }
 
@@ -67,10 +74,10 @@ void applyParam(const story::ParamCommand& command, std::vector<std::int32_t>& v
         return;
     }
     std::int32_t& target = variables[variableIndex(command.target, variables.size())];
-    const std::int32_t operand = command.useNumber == 1
-                                     ? command.number
-                                     : variables[variableIndex(command.operandVariable,
-                                                               variables.size())];
+    const std::int32_t operand =
+        command.useNumber == 1
+            ? command.number
+            : variables[variableIndex(command.operandVariable, variables.size())];
     if (command.operation == Random) {
         target = randomBelow(operand, random);
     } else {
@@ -83,15 +90,19 @@ bool sepaTestHolds(const story::SepaCommand& command, const std::vector<std::int
         return false;
     }
     const std::int32_t a = variables[variableIndex(command.target, variables.size())];
-    const std::int32_t y = command.useNumber == 1
-                               ? command.number
-                               : variables[variableIndex(command.operandVariable,
-                                                         variables.size())];
+    const std::int32_t y =
+        command.useNumber == 1
+            ? command.number
+            : variables[variableIndex(command.operandVariable, variables.size())];
     switch (command.operation) {
-    case Equal: return a == y;
-    case Greater: return a > y;
-    case Less: return a < y;
-    default: return false;
+        case Equal:
+            return a == y;
+        case Greater:
+            return a > y;
+        case Less:
+            return a < y;
+        default:
+            return false;
     }
 }
 

@@ -1,4 +1,4 @@
-#include "interpreter/TextPresenter.h"
+#include "player/interpreter/TextPresenter.h"
 
 #include <algorithm>
 #include <string>

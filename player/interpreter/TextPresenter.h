@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <string_view>
 
-#include "Surface.h"
-#include "TextPainter.h"
-#include "WindowCanvas.h"
 #include "story/PageScript.h"
+#include "surface/Surface.h"
+#include "surface/WindowCanvas.h"
+#include "surface/text/TextPainter.h"
 
 namespace player {
 

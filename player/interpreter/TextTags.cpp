@@ -1,4 +1,4 @@
-#include "interpreter/TextTags.h"
+#include "player/interpreter/TextTags.h"
 
 #include <algorithm>
 #include <limits>
@@ -8,7 +8,7 @@
 namespace player {
 namespace {
 
-constexpr std::size_t kTagBytes = 16;      // bytes after "#" that may close a tag
+constexpr std::size_t kTagBytes = 16;  // bytes after "#" that may close a tag
 constexpr std::size_t kMaxLineBytes = 255;
 
 // The leading integer of a tag's text after the "p": blanks, a sign and digits, as atoi

@@ -1,11 +1,11 @@
-#include "save/SaveFile.h"
+#include "player/save/SaveFile.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <system_error>
 
-#include "save/SaveFileFormat.h"
+#include "player/save/SaveFileFormat.h"
 #include "story/AtomicFile.h"
 #include "story/StoryFileNames.h"
 
@@ -15,9 +15,7 @@ namespace {
 constexpr const char* kCannotCreate = ".savが作れません";
 constexpr const char* kNotFound = ".savが見つかりません";
 
-char lowerAscii(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
+char lowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool hasSaveExtension(const std::string& name) {
     constexpr std::string_view extension = ".sav";

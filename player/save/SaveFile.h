@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "save/SaveGame.h"
+#include "player/save/SaveGame.h"
 #include "story/Messages.h"
 
 // Save files in the project folder: writing and reading one, the name of a new one and

@@ -1,4 +1,4 @@
-#include "save/SaveFileFormat.h"
+#include "player/save/SaveFileFormat.h"
 
 #include <array>
 #include <cstring>

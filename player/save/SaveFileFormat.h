@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "save/SaveGame.h"
+#include "player/save/SaveGame.h"
 
 // The save file's bytes. The data are little-endian records (current page, a 260-byte
 // music path, the history count and entries, one 260-byte record per variable); they are

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "interpreter/HistoryEntry.h"
+#include "player/save/HistoryEntry.h"
 
 namespace player {
 

@@ -1,4 +1,4 @@
-#include "window/FullScreenSwitch.h"
+#include "player/window/FullScreenSwitch.h"
 
 #include <QScreen>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "window/InputGate.h"
+#include "player/window/InputGate.h"
 
 #include <QCoreApplication>
 #include <QEvent>

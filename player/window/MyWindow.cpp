@@ -1,4 +1,4 @@
-#include "window/MyWindow.h"
+#include "player/window/MyWindow.h"
 
 #include <algorithm>
 
@@ -11,13 +11,13 @@
 #include <QThread>
 
 #include "platform/MessageBoxes.h"
-#include "window/FullScreenSwitch.h"
-#include "window/PictureFit.h"
-#include "window/PlayerMenu.h"
-#include "window/QtCanvas.h"
-#include "window/SaveMenu.h"
-#include "window/TitleScreen.h"
-#include "window/Trace.h"
+#include "player/window/FullScreenSwitch.h"
+#include "player/window/PictureFit.h"
+#include "player/window/PlayerMenu.h"
+#include "player/window/QtCanvas.h"
+#include "player/window/SaveMenu.h"
+#include "player/window/TitleScreen.h"
+#include "player/window/Trace.h"
 
 namespace lumetto {
 namespace {

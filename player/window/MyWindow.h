@@ -9,10 +9,10 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "interpreter/PageInterpreter.h"
-#include "interpreter/PlayerHost.h"
 #include "platform/AudioPlayer.h"
-#include "window/InputGate.h"
+#include "player/interpreter/PageInterpreter.h"
+#include "player/interpreter/PlayerHost.h"
+#include "player/window/InputGate.h"
 
 namespace lumetto {
 

@@ -1,4 +1,4 @@
-#include "window/PictureFit.h"
+#include "player/window/PictureFit.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,14 +15,16 @@ PictureFit::PictureFit(QSize picture, QSize area) : picture_(picture) {
     const qint64 byHeight = qint64(area.height()) * picture.width();
     QSize size;
     if (byWidth <= byHeight) {
-        size = QSize(area.width(),
-                     std::max<int>(1, int(qint64(picture.height()) * area.width() / picture.width())));
+        size =
+            QSize(area.width(),
+                  std::max<int>(1, int(qint64(picture.height()) * area.width() / picture.width())));
     } else {
-        size = QSize(std::max<int>(1, int(qint64(picture.width()) * area.height() / picture.height())),
-                     area.height());
+        size =
+            QSize(std::max<int>(1, int(qint64(picture.width()) * area.height() / picture.height())),
+                  area.height());
     }
-    target_ = QRect(QPoint((area.width() - size.width()) / 2, (area.height() - size.height()) / 2),
-                    size);
+    target_ =
+        QRect(QPoint((area.width() - size.width()) / 2, (area.height() - size.height()) / 2), size);
 }
 
 QPoint PictureFit::toPicture(QPointF areaPoint) const {
@@ -35,7 +37,9 @@ QPoint PictureFit::toPicture(QPointF areaPoint) const {
 
 QRect PictureFit::toArea(const QRect& pictureRect) const {
     if (isOneToOne() || picture_.isEmpty()) return pictureRect;
-    const auto scaleX = [&](int x) { return target_.x() + qint64(x) * target_.width() / picture_.width(); };
+    const auto scaleX = [&](int x) {
+        return target_.x() + qint64(x) * target_.width() / picture_.width();
+    };
     const auto scaleY = [&](int y) {
         return target_.y() + qint64(y) * target_.height() / picture_.height();
     };

@@ -17,7 +17,9 @@ public:
     // The picture's rectangle in the area.
     QRect target() const { return target_; }
     // Whether the picture fills the area exactly at its own size.
-    bool isOneToOne() const { return target_.topLeft() == QPoint(0, 0) && target_.size() == picture_; }
+    bool isOneToOne() const {
+        return target_.topLeft() == QPoint(0, 0) && target_.size() == picture_;
+    }
     // The game pixel under a point of the area. A point on the black border counts as the
     // nearest edge pixel of the picture, so a click there still acts as a click.
     QPoint toPicture(QPointF areaPoint) const;

@@ -1,4 +1,4 @@
-#include "window/PlayerApp.h"
+#include "player/window/PlayerApp.h"
 
 #include <optional>
 
@@ -7,8 +7,8 @@
 
 #include "platform/MessageBoxes.h"
 #include "platform/SingleInstance.h"
-#include "window/MyWindow.h"
-#include "window/StderrMessageBoxes.h"
+#include "player/window/MyWindow.h"
+#include "player/window/StderrMessageBoxes.h"
 
 namespace lumetto {
 
@@ -21,7 +21,8 @@ int runPlayer(int& argc, char** argv) {
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/lumetto.png")));
     StderrMessageBoxes stderrBoxes;
     std::optional<platform::ScopedMessageBoxes> unattended;
-    if (qEnvironmentVariableIsSet(StderrMessageBoxes::kEnvironmentVariable)) unattended.emplace(stderrBoxes);
+    if (qEnvironmentVariableIsSet(StderrMessageBoxes::kEnvironmentVariable))
+        unattended.emplace(stderrBoxes);
 
     // Without a runtime folder the lock cannot be taken; the player then runs unguarded
     // rather than not at all.

@@ -1,4 +1,4 @@
-#include "window/PlayerMenu.h"
+#include "player/window/PlayerMenu.h"
 
 #include <QAction>
 

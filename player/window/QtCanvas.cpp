@@ -1,4 +1,4 @@
-#include "window/QtCanvas.h"
+#include "player/window/QtCanvas.h"
 
 #include <cmath>
 #include <thread>
@@ -46,8 +46,8 @@ QImage QtCanvas::image() {
 void QtCanvas::paint(QPainter& painter, const QRect& target) {
     if (width() == 0 || height() == 0) return;
     const double ratio = painter.device()->devicePixelRatioF();
-    const bool whole = isWhole(target.width() * ratio / width()) &&
-                       isWhole(target.height() * ratio / height());
+    const bool whole =
+        isWhole(target.width() * ratio / width()) && isWhole(target.height() * ratio / height());
     painter.setRenderHint(QPainter::SmoothPixmapTransform, !whole);
     painter.drawImage(target, image());
 }

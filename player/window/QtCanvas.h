@@ -6,7 +6,7 @@
 #include <QImage>
 #include <QRect>
 
-#include "WindowCanvas.h"
+#include "surface/WindowCanvas.h"
 
 class QPainter;
 class QWidget;

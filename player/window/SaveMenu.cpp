@@ -1,9 +1,9 @@
-#include "window/SaveMenu.h"
+#include "player/window/SaveMenu.h"
 
-#include "interpreter/PageInterpreter.h"
 #include "platform/ModalDialog.h"
-#include "save/SaveFile.h"
-#include "window/SlotDialog.h"
+#include "player/interpreter/PageInterpreter.h"
+#include "player/save/SaveFile.h"
+#include "player/window/SlotDialog.h"
 
 namespace lumetto {
 namespace {
@@ -19,7 +19,9 @@ std::vector<std::string> saveFileNames(const std::filesystem::path& folder) {
 
 SaveMenu::SaveMenu(player::PageInterpreter& game, std::filesystem::path folder,
                    story::MessageSink messages, QWidget* dialogParent)
-    : game_(game), folder_(std::move(folder)), messages_(std::move(messages)),
+    : game_(game),
+      folder_(std::move(folder)),
+      messages_(std::move(messages)),
       dialogParent_(dialogParent) {}
 
 void SaveMenu::save() {
@@ -39,7 +41,8 @@ void SaveMenu::load() {
     const std::optional<std::string> chosen = platform::runDialog(dialog);
     if (!chosen) return;
     player::SaveGame loaded = game_.snapshot();
-    const std::filesystem::path path = chosen->empty() ? std::filesystem::path() : folder_ / *chosen;
+    const std::filesystem::path path =
+        chosen->empty() ? std::filesystem::path() : folder_ / *chosen;
     if (player::readSaveFile(path, loaded, messages_) == player::SaveLoadStatus::NotFound) return;
     game_.loadGame(loaded);
 }

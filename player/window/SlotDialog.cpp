@@ -1,4 +1,4 @@
-#include "window/SlotDialog.h"
+#include "player/window/SlotDialog.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -60,7 +60,8 @@ void SlotDialog::layOut() {
 
 std::vector<std::string> SlotDialog::entries() const {
     std::vector<std::string> texts;
-    for (int row = 0; row < list_->count(); ++row) texts.push_back(list_->item(row)->text().toStdString());
+    for (int row = 0; row < list_->count(); ++row)
+        texts.push_back(list_->item(row)->text().toStdString());
     return texts;
 }
 

@@ -1,4 +1,4 @@
-#include "window/StderrMessageBoxes.h"
+#include "player/window/StderrMessageBoxes.h"
 
 #include <cstdio>
 
@@ -8,7 +8,7 @@ platform::MessageAnswer StderrMessageBoxes::show(const platform::Message& messag
     std::fprintf(stderr, "%s: %s\n", message.caption.c_str(), message.text.c_str());
     std::fflush(stderr);
     return message.buttons == platform::MessageButtons::YesNo ? platform::MessageAnswer::No
-                                                             : platform::MessageAnswer::Ok;
+                                                              : platform::MessageAnswer::Ok;
 }
 
 }  // namespace lumetto

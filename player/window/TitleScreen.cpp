@@ -1,4 +1,4 @@
-#include "window/TitleScreen.h"
+#include "player/window/TitleScreen.h"
 
 #include <QFont>
 #include <QPainter>
@@ -13,7 +13,8 @@ void drawTitleScreen(QImage& screen) {
     painter.setFont(font);
     painter.setPen(Qt::white);
     const QRect mark(screen.width() - 50, screen.height() - 20, 50, 20);
-    painter.drawText(mark, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, QStringLiteral("tovek"));
+    painter.drawText(mark, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
+                     QStringLiteral("tovek"));
 }
 
 }  // namespace lumetto

@@ -1,4 +1,4 @@
-#include "window/Trace.h"
+#include "player/window/Trace.h"
 
 #include <cstdio>
 #include <ctime>
@@ -18,9 +18,10 @@ void Trace::firstPaint() {
     done = true;
     const auto now = std::chrono::system_clock::now().time_since_epoch();
     const double cpuMs = 1000.0 * double(std::clock()) / CLOCKS_PER_SEC;
-    std::fprintf(stderr, "first paint %lld cpu %.1f ms\n",
-                 static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(now).count()),
-                 cpuMs);
+    std::fprintf(
+        stderr, "first paint %lld cpu %.1f ms\n",
+        static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(now).count()),
+        cpuMs);
     std::fflush(stderr);
 }
 
@@ -28,7 +29,9 @@ Trace::Click::Click() : start_(std::chrono::steady_clock::now()) {}
 
 Trace::Click::~Click() {
     if (!enabled()) return;
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start_).count();
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start_)
+            .count();
     std::fprintf(stderr, "click %.3f ms\n", ms);
     std::fflush(stderr);
 }

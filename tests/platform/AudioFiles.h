@@ -15,9 +15,9 @@ constexpr int kChannels = 2;
 constexpr int kTicksPerSecond = 960;
 
 struct Note {
-  int startTick;
-  int lengthTicks;
-  int key;
+    int startTick;
+    int lengthTicks;
+    int key;
 };
 
 /// Writes a one-track standard MIDI file of the notes (drawbar organ: it stops soon after
@@ -30,21 +30,21 @@ void writeLevelWav(const std::filesystem::path& file, int16_t level, double seco
 
 /// What the disk driver wrote: 16-bit stereo frames; only the left channel is looked at.
 class RenderedAudio {
- public:
-  explicit RenderedAudio(const std::filesystem::path& file);
+public:
+    explicit RenderedAudio(const std::filesystem::path& file);
 
-  std::size_t frames() const { return left_.size(); }
-  /// The largest magnitude in [from, to).
-  int peak(std::size_t from, std::size_t to) const;
-  /// The mean and the spread around it of the 10 ms window starting at the frame.
-  double windowMean(std::size_t from) const;
-  double windowSpread(std::size_t from) const;
-  /// Times (s) where sound starts: the first frame at or above the level after at least
-  /// 20 ms of frames below it.
-  std::vector<double> onsets(int level) const;
+    std::size_t frames() const { return left_.size(); }
+    /// The largest magnitude in [from, to).
+    int peak(std::size_t from, std::size_t to) const;
+    /// The mean and the spread around it of the 10 ms window starting at the frame.
+    double windowMean(std::size_t from) const;
+    double windowSpread(std::size_t from) const;
+    /// Times (s) where sound starts: the first frame at or above the level after at least
+    /// 20 ms of frames below it.
+    std::vector<double> onsets(int level) const;
 
- private:
-  std::vector<int16_t> left_;
+private:
+    std::vector<int16_t> left_;
 };
 
 /// Waits until the file holds at least the given number of frames; returns how many it holds.

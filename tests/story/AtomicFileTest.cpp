@@ -1,15 +1,14 @@
 #include "story/AtomicFile.h"
 
-#include "FileSizeLimit.h"
-#include "TempFolder.h"
+#include "tests/story/FileSizeLimit.h"
+#include "tests/story/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 namespace story {
 namespace {
 
-std::size_t filesIn(const std::filesystem::path& path)
-{
+std::size_t filesIn(const std::filesystem::path& path) {
     std::size_t count = 0;
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(path)) {
         ++count;
@@ -17,8 +16,7 @@ std::size_t filesIn(const std::filesystem::path& path)
     return count;
 }
 
-TEST(AtomicFileTest, CreatesAndReplacesFiles)
-{
+TEST(AtomicFileTest, CreatesAndReplacesFiles) {
     TempFolder folder;
     const std::filesystem::path file = folder.path() / "game.qsf";
     ASSERT_TRUE(writeFileAtomically(file, "first\r\n"));
@@ -28,8 +26,7 @@ TEST(AtomicFileTest, CreatesAndReplacesFiles)
     EXPECT_EQ(filesIn(folder.path()), 1u);
 }
 
-TEST(AtomicFileTest, FailuresLeaveTheOldFileAndNoTemporary)
-{
+TEST(AtomicFileTest, FailuresLeaveTheOldFileAndNoTemporary) {
     TempFolder folder;
     const std::string old(100, 'o');
     folder.write("game.qsf", old);

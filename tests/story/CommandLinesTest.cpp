@@ -13,8 +13,7 @@ struct KindCase {
     CommandKind kind;
 };
 
-TEST(CommandKindTest, MatchesNamePrefixCaseSensitively)
-{
+TEST(CommandKindTest, MatchesNamePrefixCaseSensitively) {
     const KindCase cases[] = {
         {"Image,sky.bmp ,0,0,0,3", CommandKind::Image},
         {"Imagery", CommandKind::Image},  // a prefix match, as the table lookup has always been
@@ -44,29 +43,37 @@ TEST(CommandKindTest, MatchesNamePrefixCaseSensitively)
 // Parses a line with its kind's read format and writes it again with the written format.
 // Image's name comes back with the blank the writer put before the comma; it is written
 // without it.
-std::string reformat(std::string_view line)
-{
+std::string reformat(std::string_view line) {
     switch (commandKindOf(line)) {
-    case CommandKind::Image: {
-        ImageCommand image = parseImage(line);
-        image.file.erase(image.file.find_last_not_of(' ') + 1);
-        return formatCommand(image);
-    }
-    case CommandKind::Over: return formatCommand(parseOver(line));
-    case CommandKind::Text: return formatCommand(parseText(line));
-    case CommandKind::Next: return formatCommand(parseNext(line));
-    case CommandKind::Mid: return formatCommand(parseMid(line));
-    case CommandKind::Wav: return formatCommand(parseWav(line));
-    case CommandKind::Select: return formatCommand(parseSelect(line));
-    case CommandKind::Param: return formatCommand(parseParam(line));
-    case CommandKind::Sepa: return formatCommand(parseSepa(line));
-    case CommandKind::Sleep: return formatCommand(parseSleep(line));
-    default: return {};
+        case CommandKind::Image: {
+            ImageCommand image = parseImage(line);
+            image.file.erase(image.file.find_last_not_of(' ') + 1);
+            return formatCommand(image);
+        }
+        case CommandKind::Over:
+            return formatCommand(parseOver(line));
+        case CommandKind::Text:
+            return formatCommand(parseText(line));
+        case CommandKind::Next:
+            return formatCommand(parseNext(line));
+        case CommandKind::Mid:
+            return formatCommand(parseMid(line));
+        case CommandKind::Wav:
+            return formatCommand(parseWav(line));
+        case CommandKind::Select:
+            return formatCommand(parseSelect(line));
+        case CommandKind::Param:
+            return formatCommand(parseParam(line));
+        case CommandKind::Sepa:
+            return formatCommand(parseSepa(line));
+        case CommandKind::Sleep:
+            return formatCommand(parseSleep(line));
+        default:
+            return {};
     }
 }
 
-TEST(CommandLinesTest, EveryKindReadsBackWhatItWrote)
-{
+TEST(CommandLinesTest, EveryKindReadsBackWhatItWrote) {
     const std::string_view lines[] = {
         "Image,sky.bmp ,0,0,0,3",
         "Image,\x94\x77\x8C\x69.bmp ,-10,20,1,10",  // 背景.bmp in CP932
@@ -89,8 +96,7 @@ TEST(CommandLinesTest, EveryKindReadsBackWhatItWrote)
     }
 }
 
-TEST(CommandLinesTest, ImageNameKeepsTheBlankBeforeTheComma)
-{
+TEST(CommandLinesTest, ImageNameKeepsTheBlankBeforeTheComma) {
     const ImageCommand image = parseImage("Image,sky.bmp ,1,2,0,5");
     EXPECT_EQ(image.file, "sky.bmp ");
     EXPECT_EQ(image.x, 1);
@@ -99,8 +105,7 @@ TEST(CommandLinesTest, ImageNameKeepsTheBlankBeforeTheComma)
     EXPECT_EQ(formatCommand(ImageCommand{"sky.bmp", 0, 0, 0, 3}), "Image,sky.bmp ,0,0,0,3");
 }
 
-TEST(CommandLinesTest, FieldsAfterTheFirstMismatchKeepTheirDefaults)
-{
+TEST(CommandLinesTest, FieldsAfterTheFirstMismatchKeepTheirDefaults) {
     const TextCommand text = parseText("Text,2,10,x,5,5");
     EXPECT_EQ(text.count, 2);
     EXPECT_EQ(text.x, 10);
@@ -124,8 +129,7 @@ TEST(CommandLinesTest, FieldsAfterTheFirstMismatchKeepTheirDefaults)
     EXPECT_EQ(mid.stop, 1);
 }
 
-TEST(CommandLinesTest, NumbersReadLikeFormattedInput)
-{
+TEST(CommandLinesTest, NumbersReadLikeFormattedInput) {
     const NextCommand blanks = parseNext("Next, -1, 1");
     EXPECT_EQ(blanks.page, -1);
     EXPECT_EQ(blanks.autoProceed, 1);
@@ -138,13 +142,13 @@ TEST(CommandLinesTest, NumbersReadLikeFormattedInput)
     EXPECT_EQ(huge.page, INT_MAX);
     EXPECT_EQ(huge.autoProceed, INT_MIN);
 
-    const WavCommand cut = parseWav(std::string_view("Wav,a\0b.wav,0", 13));  // a C string ends at NUL
+    const WavCommand cut =
+        parseWav(std::string_view("Wav,a\0b.wav,0", 13));  // a C string ends at NUL
     EXPECT_EQ(cut.file, "a");
     EXPECT_EQ(cut.reserved, 0);
 }
 
-TEST(CommandLinesTest, TextLinesAreWrittenWithSlashComma)
-{
+TEST(CommandLinesTest, TextLinesAreWrittenWithSlashComma) {
     EXPECT_EQ(formatTextLine("hello "), "/,hello ");
     EXPECT_EQ(formatTextLine(""), "/,");
 }

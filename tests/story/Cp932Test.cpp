@@ -1,7 +1,7 @@
 #include "story/Cp932.h"
 #include "story/StoryFileNames.h"
 
-#include "TempFolder.h"
+#include "tests/story/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,7 @@ namespace {
 constexpr char kHaikeiCp932[] = "\x94\x77\x8C\x69";
 constexpr char kHaikeiUtf8[] = "背景";
 
-TEST(Cp932Test, LeadBytesAreTheTwoRanges)
-{
+TEST(Cp932Test, LeadBytesAreTheTwoRanges) {
     const struct {
         unsigned char byte;
         bool lead;
@@ -24,9 +23,9 @@ TEST(Cp932Test, LeadBytesAreTheTwoRanges)
     }
 }
 
-TEST(Cp932Test, ConvertsBothWays)
-{
-    const ConversionResult utf8 = cp932ToUtf8(std::string("sky ") + kHaikeiCp932 + "\xB1");  // half-width ｱ
+TEST(Cp932Test, ConvertsBothWays) {
+    const ConversionResult utf8 =
+        cp932ToUtf8(std::string("sky ") + kHaikeiCp932 + "\xB1");  // half-width ｱ
     ASSERT_TRUE(utf8.ok);
     EXPECT_EQ(utf8.text, "sky 背景ｱ");
 
@@ -35,8 +34,7 @@ TEST(Cp932Test, ConvertsBothWays)
     EXPECT_EQ(cp932.text, std::string("sky ") + kHaikeiCp932 + "\xB1");
 }
 
-TEST(Cp932Test, ReportsTheFirstCharacterWithoutAForm)
-{
+TEST(Cp932Test, ReportsTheFirstCharacterWithoutAForm) {
     const ConversionResult emoji = utf8ToCp932("ab背😀c");
     EXPECT_FALSE(emoji.ok);
     EXPECT_EQ(emoji.failedOffset, 5u);
@@ -58,8 +56,7 @@ TEST(Cp932Test, ReportsTheFirstCharacterWithoutAForm)
     EXPECT_EQ(loneLead.failedCharacter, "\x94");
 }
 
-TEST(Cp932Test, CutsWithoutSplittingADoubleByteCharacter)
-{
+TEST(Cp932Test, CutsWithoutSplittingADoubleByteCharacter) {
     const std::string twoKanji = kHaikeiCp932;  // 4 bytes, 2 characters
     const struct {
         std::string text;
@@ -80,8 +77,7 @@ TEST(Cp932Test, CutsWithoutSplittingADoubleByteCharacter)
     }
 }
 
-TEST(StoryFileNamesTest, OpensTheUtf8NameOfACp932Name)
-{
+TEST(StoryFileNamesTest, OpensTheUtf8NameOfACp932Name) {
     TempFolder project;
     project.write(std::string("img/") + kHaikeiUtf8 + ".bmp", "BM");
     const std::filesystem::path path =
@@ -90,8 +86,7 @@ TEST(StoryFileNamesTest, OpensTheUtf8NameOfACp932Name)
     EXPECT_TRUE(std::filesystem::exists(path));
 }
 
-TEST(StoryFileNamesTest, FallsBackToTheRawBytesWhenOnlyThoseExist)
-{
+TEST(StoryFileNamesTest, FallsBackToTheRawBytesWhenOnlyThoseExist) {
     TempFolder project;
     const std::string raw = std::string(kHaikeiCp932) + ".mid";
     project.write("mid/" + raw, "MThd");
@@ -100,27 +95,25 @@ TEST(StoryFileNamesTest, FallsBackToTheRawBytesWhenOnlyThoseExist)
     EXPECT_TRUE(std::filesystem::exists(path));
 }
 
-TEST(StoryFileNamesTest, AMissingFileGetsItsUtf8Name)
-{
+TEST(StoryFileNamesTest, AMissingFileGetsItsUtf8Name) {
     TempFolder project;
     EXPECT_EQ(storyFilePath(project.path(), kSoundFolder, std::string(kHaikeiCp932) + ".wav"),
               project.path() / "wav" / (std::string(kHaikeiUtf8) + ".wav"));
     EXPECT_EQ(storyFilePath(project.path(), "", "game.qsf"), project.path() / "game.qsf");
 }
 
-TEST(StoryFileNamesTest, NamesNeverLeaveTheirFolder)
-{
+TEST(StoryFileNamesTest, NamesNeverLeaveTheirFolder) {
     TempFolder project;
     for (const char* name : {"../game.qsf", "a/b.bmp", "..\\x.bmp", "..", " ", ""}) {
-        EXPECT_EQ(storyFilePath(project.path(), kPictureFolder, name), std::filesystem::path()) << name;
+        EXPECT_EQ(storyFilePath(project.path(), kPictureFolder, name), std::filesystem::path())
+            << name;
     }
     // 0x5C as the second byte of 表 is no separator.
     EXPECT_EQ(storyFilePath(project.path(), kPictureFolder, "\x95\x5C.bmp"),
               project.path() / "img" / "表.bmp");
 }
 
-TEST(StoryFileNamesTest, ListedNamesBecomeCp932OrAreRefused)
-{
+TEST(StoryFileNamesTest, ListedNamesBecomeCp932OrAreRefused) {
     const ListedName haikei = listedNameToCp932(std::string(kHaikeiUtf8) + ".bmp");
     ASSERT_TRUE(haikei.ok);
     EXPECT_EQ(haikei.cp932, std::string(kHaikeiCp932) + ".bmp");

@@ -1,7 +1,7 @@
 #include "story/CommandLines.h"
 #include "story/PageFile.h"
 
-#include "TempFolder.h"
+#include "tests/story/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -10,18 +10,15 @@ namespace {
 
 class PageReadTest : public ::testing::Test {
 protected:
-    void writePages(int file, const std::vector<std::string>& lines)
-    {
+    void writePages(int file, const std::vector<std::string>& lines) {
         folder.write("dat/" + std::to_string(file) + ".dat", crlfLines(lines));
     }
 
-    PageReadResult read(std::int32_t page, Reader reader = Reader::Player)
-    {
+    PageReadResult read(std::int32_t page, Reader reader = Reader::Player) {
         return readPage(folder.path(), page, reader, log.sink());
     }
 
-    static std::vector<std::string> commandLines(const PageScript& script)
-    {
+    static std::vector<std::string> commandLines(const PageScript& script) {
         std::vector<std::string> lines;
         for (const ScriptCommand& command : script.commands) {
             lines.push_back(command.line);
@@ -33,16 +30,14 @@ protected:
     MessageLog log;
 };
 
-TEST(PageFileNameTest, HundredPagesPerFile)
-{
+TEST(PageFileNameTest, HundredPagesPerFile) {
     EXPECT_EQ(pageFileName(100), std::filesystem::path("dat/1.dat"));
     EXPECT_EQ(pageFileName(199), std::filesystem::path("dat/1.dat"));
     EXPECT_EQ(pageFileName(250), std::filesystem::path("dat/2.dat"));
     EXPECT_EQ(pageFileName(1234), std::filesystem::path("dat/12.dat"));
 }
 
-TEST_F(PageReadTest, ReadsOnlyTheAskedPageFromItsFile)
-{
+TEST_F(PageReadTest, ReadsOnlyTheAskedPageFromItsFile) {
     writePages(1, {"103", "Sleep,3,0", "101", "Sleep,1,0", "102", "Sleep,2,0", "Next,103,0"});
     writePages(2, {"250", "Next,-1,0"});
 
@@ -58,8 +53,7 @@ TEST_F(PageReadTest, ReadsOnlyTheAskedPageFromItsFile)
     EXPECT_TRUE(log.texts.empty());
 }
 
-TEST_F(PageReadTest, TextAndSelectBlocksCarryTheirLines)
-{
+TEST_F(PageReadTest, TextAndSelectBlocksCarryTheirLines) {
     writePages(1, {"100", "Text,2,10,20,300,80,24,255,128,0,-1,50,3,0", "/,first ", "/,second",
                    "Select,1,150,0,400,640,40,20,1,2,3,0,4,0", "/,choice", "Next,101,0"});
 
@@ -89,8 +83,7 @@ TEST_F(PageReadTest, TextAndSelectBlocksCarryTheirLines)
     EXPECT_EQ(read(100, Reader::Editor).script.blocks[1].state, 2);
 }
 
-TEST_F(PageReadTest, EmptyAndMissingTextLines)
-{
+TEST_F(PageReadTest, EmptyAndMissingTextLines) {
     writePages(1, {"100", "Text,4,0,0,0,0,0,0,0,0,-1,0,0,0", "/,", "/", "/abc", "Sleep,1,0",
                    "Text,3,0,0,0,0,0,0,0,0,-1,0,0,0", "/,only one", "Next,101,0"});
     const PageScript page = read(100).script;
@@ -105,8 +98,7 @@ TEST_F(PageReadTest, EmptyAndMissingTextLines)
     EXPECT_EQ(page.commands[3].line, "Next,101,0");
 }
 
-TEST_F(PageReadTest, ABlockHoldsAtMostSixtyFourLines)
-{
+TEST_F(PageReadTest, ABlockHoldsAtMostSixtyFourLines) {
     std::vector<std::string> lines = {"100", "Text,64,0,0,0,0,0,0,0,0,-1,0,0,0"};
     for (int index = 0; index < 64; ++index) {
         lines.push_back("/,line " + std::to_string(index));
@@ -127,24 +119,23 @@ TEST_F(PageReadTest, ABlockHoldsAtMostSixtyFourLines)
     EXPECT_EQ(page.blocks[1].lines[63], "choice 63");
 }
 
-TEST_F(PageReadTest, TheFirstLineThatIsNoCommandEndsThePage)
-{
-    writePages(1, {"100", "Imagery,x ,0,0,0,0", "image,y ,0,0,0,0", "Sleep,1,0",
-                   "101", "Sleep,2,0", " 102", "Sleep,3,0", "-7", "Sleep,4,0"});
+TEST_F(PageReadTest, TheFirstLineThatIsNoCommandEndsThePage) {
+    writePages(1, {"100", "Imagery,x ,0,0,0,0", "image,y ,0,0,0,0", "Sleep,1,0", "101", "Sleep,2,0",
+                   " 102", "Sleep,3,0", "-7", "Sleep,4,0"});
     EXPECT_EQ(commandLines(read(100).script), (std::vector<std::string>{"Imagery,x ,0,0,0,0"}));
     EXPECT_EQ(commandLines(read(101).script), (std::vector<std::string>{"Sleep,2,0"}));
     EXPECT_EQ(commandLines(read(102).script), (std::vector<std::string>{"Sleep,3,0"}));
 }
 
-TEST_F(PageReadTest, LongLinesComeBackInPiecesOf255Bytes)
-{
+TEST_F(PageReadTest, LongLinesComeBackInPiecesOf255Bytes) {
     const std::string exact254 = "Wav," + std::string(250, 'a');
     const std::string split = "Wav," + std::string(251, 'b') + "Sleep,5,0";  // 264 bytes
     const std::string longText = "/," + std::string(298, 'x');
     const std::string exact255 = "Sleep," + std::string(249, '0');
-    writePages(1, {"100", exact254, split, "Text,1,0,0,0,0,0,0,0,0,-1,0,0,0", "/," + std::string(252, 't'),
-                   "Next,101,0", "101", "Text,2,0,0,0,0,0,0,0,0,-1,0,0,0", longText, "Sleep,9,0",
-                   "102", exact255, "Sleep,7,0"});
+    writePages(
+        1, {"100", exact254, split, "Text,1,0,0,0,0,0,0,0,0,-1,0,0,0", "/," + std::string(252, 't'),
+            "Next,101,0", "101", "Text,2,0,0,0,0,0,0,0,0,-1,0,0,0", longText, "Sleep,9,0", "102",
+            exact255, "Sleep,7,0"});
 
     const PageScript page100 = read(100).script;
     ASSERT_EQ(page100.commands.size(), 5u);
@@ -162,14 +153,14 @@ TEST_F(PageReadTest, LongLinesComeBackInPiecesOf255Bytes)
     EXPECT_EQ(commandLines(read(102).script), (std::vector<std::string>{exact255}));
 }
 
-TEST_F(PageReadTest, MissingFileOrPageGivesAnEmptyPageAndItsMessage)
-{
+TEST_F(PageReadTest, MissingFileOrPageGivesAnEmptyPageAndItsMessage) {
     EXPECT_EQ(read(100).status, PageReadStatus::FileUnreadable);
     writePages(1, {"100", "Sleep,1,0"});
     const PageReadResult missing = read(101);
     EXPECT_EQ(missing.status, PageReadStatus::PageMissing);
     EXPECT_TRUE(missing.script.commands.empty());
-    EXPECT_EQ(log.texts, (std::vector<std::string>{"読み込みに失敗しました。", "そのページは存在しません。"}));
+    EXPECT_EQ(log.texts,
+              (std::vector<std::string>{"読み込みに失敗しました。", "そのページは存在しません。"}));
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include "story/CommandLines.h"
 #include "story/PageFile.h"
 
-#include "FileSizeLimit.h"
-#include "TempFolder.h"
+#include "tests/story/FileSizeLimit.h"
+#include "tests/story/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,7 @@ namespace {
 class PageSaveTest : public ::testing::Test {
 protected:
     // A page of plain commands (no blocks).
-    static PageScript page(std::int32_t number, const std::vector<std::string>& lines)
-    {
+    static PageScript page(std::int32_t number, const std::vector<std::string>& lines) {
         PageScript script;
         script.page = number;
         for (const std::string& line : lines) {
@@ -22,13 +21,11 @@ protected:
         return script;
     }
 
-    PageWriteStatus save(const PageScript& script)
-    {
+    PageWriteStatus save(const PageScript& script) {
         return savePage(folder.path(), script, log.sink());
     }
 
-    static std::size_t filesIn(const std::filesystem::path& path)
-    {
+    static std::size_t filesIn(const std::filesystem::path& path) {
         std::size_t count = 0;
         for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(path)) {
             ++count;
@@ -40,8 +37,7 @@ protected:
     MessageLog log;
 };
 
-TEST_F(PageSaveTest, CreatesTheFileWithTheBlockAndItsTextLines)
-{
+TEST_F(PageSaveTest, CreatesTheFileWithTheBlockAndItsTextLines) {
     std::filesystem::create_directory(folder.path() / "dat");
     PageScript script = page(100, {"Image,sky.bmp ,0,0,0,3"});
     TextBlock block;
@@ -62,8 +58,7 @@ TEST_F(PageSaveTest, CreatesTheFileWithTheBlockAndItsTextLines)
     EXPECT_EQ(back.blocks[0].lines[2], "");
 }
 
-TEST_F(PageSaveTest, ReplacesTheBlockInPlaceAndKeepsEveryOtherByte)
-{
+TEST_F(PageSaveTest, ReplacesTheBlockInPlaceAndKeepsEveryOtherByte) {
     // Other blocks hold what the editor would never write: LF-only line ends, a line longer
     // than 254 bytes and trailing text lines. They must come back byte for byte.
     const std::string before = "103\nSleep,3,0\r\n/,stray\r\n";
@@ -75,19 +70,18 @@ TEST_F(PageSaveTest, ReplacesTheBlockInPlaceAndKeepsEveryOtherByte)
 
     // A page not in the file is appended, after a line end for an unfinished last line.
     EXPECT_EQ(save(page(104, {"Sleep,4,0"})), PageWriteStatus::Written);
-    EXPECT_EQ(folder.read("dat/1.dat"), before + "101\r\nNext,102,1\r\n" + after + "\r\n104\r\nSleep,4,0\r\n");
+    EXPECT_EQ(folder.read("dat/1.dat"),
+              before + "101\r\nNext,102,1\r\n" + after + "\r\n104\r\nSleep,4,0\r\n");
     EXPECT_TRUE(log.texts.empty());
 }
 
-TEST_F(PageSaveTest, APageWithoutCommandsWritesNothing)
-{
+TEST_F(PageSaveTest, APageWithoutCommandsWritesNothing) {
     folder.write("dat/1.dat", "101\r\nSleep,1,0\r\n");
     EXPECT_EQ(save(page(101, {})), PageWriteStatus::NothingToWrite);
     EXPECT_EQ(folder.read("dat/1.dat"), "101\r\nSleep,1,0\r\n");
 }
 
-TEST_F(PageSaveTest, AFailedWriteLeavesTheOldFileAsItWas)
-{
+TEST_F(PageSaveTest, AFailedWriteLeavesTheOldFileAsItWas) {
     const std::string old = "101\r\nSleep,1,0\r\n";
     folder.write("dat/1.dat", old);
     {
@@ -110,29 +104,29 @@ TEST_F(PageSaveTest, AFailedWriteLeavesTheOldFileAsItWas)
 
 class PageLinkTest : public PageSaveTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         for (std::int32_t number = 100; number < 106; ++number) {
             project.pages.push_back(newPageEntry(number));
         }
         project.pages[1].linkCount = 1;
     }
 
-    LinkStatus link(std::int32_t from, std::int32_t to)
-    {
+    LinkStatus link(std::int32_t from, std::int32_t to) {
         return linkPage(folder.path(), from, to, project, log.sink());
     }
 
     Project project;
 };
 
-TEST_F(PageLinkTest, AddsANextLineAsTheBlocksLastLine)
-{
-    folder.write("dat/1.dat", "100\r\nSleep,0,1\r\n101\r\nText,1,0,0,0,0,0,0,0,0,-1,0,0,0\r\n/,hi\r\n102\r\nNext,100,0\r\n");
+TEST_F(PageLinkTest, AddsANextLineAsTheBlocksLastLine) {
+    folder.write("dat/1.dat",
+                 "100\r\nSleep,0,1\r\n101\r\nText,1,0,0,0,0,0,0,0,0,-1,0,0,0\r\n/"
+                 ",hi\r\n102\r\nNext,100,0\r\n");
 
     EXPECT_EQ(link(101, 104), LinkStatus::Linked);
     EXPECT_EQ(folder.read("dat/1.dat"),
-              "100\r\nSleep,0,1\r\n101\r\nText,1,0,0,0,0,0,0,0,0,-1,0,0,0\r\n/,hi\r\nNext,104,0\r\n102\r\nNext,100,0\r\n");
+              "100\r\nSleep,0,1\r\n101\r\nText,1,0,0,0,0,0,0,0,0,-1,0,0,0\r\n/"
+              ",hi\r\nNext,104,0\r\n102\r\nNext,100,0\r\n");
     EXPECT_EQ(project.pages[1].links[0], 104);
     EXPECT_EQ(project.pages[1].linkCount, 1);
 
@@ -143,14 +137,14 @@ TEST_F(PageLinkTest, AddsANextLineAsTheBlocksLastLine)
     EXPECT_TRUE(log.texts.empty());
 }
 
-TEST_F(PageLinkTest, RefusesPagesThatAreNotThere)
-{
+TEST_F(PageLinkTest, RefusesPagesThatAreNotThere) {
     EXPECT_EQ(link(100, 101), LinkStatus::FileUnreadable);
     folder.write("dat/1.dat", "100\r\nSleep,0,1");
     EXPECT_EQ(link(103, 101), LinkStatus::PageMissing);
     EXPECT_EQ(link(106, 101), LinkStatus::NotInProject);
     EXPECT_EQ(link(99, 101), LinkStatus::NotInProject);
-    EXPECT_EQ(log.texts, (std::vector<std::string>{"読み込みに失敗しました。", "そのページは存在しません。"}));
+    EXPECT_EQ(log.texts,
+              (std::vector<std::string>{"読み込みに失敗しました。", "そのページは存在しません。"}));
 
     EXPECT_EQ(link(100, 101), LinkStatus::Linked);  // the unfinished last line gets its line end
     EXPECT_EQ(folder.read("dat/1.dat"), "100\r\nSleep,0,1\r\nNext,101,0\r\n");

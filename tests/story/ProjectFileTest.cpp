@@ -1,7 +1,7 @@
 #include "story/ProjectFile.h"
 
-#include "ProjectSamples.h"
-#include "TempFolder.h"
+#include "tests/story/ProjectSamples.h"
+#include "tests/story/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,7 @@ namespace {
 
 class ProjectFileTest : public ::testing::Test {
 protected:
-    ProjectReadResult readInto(Project& project)
-    {
+    ProjectReadResult readInto(Project& project) {
         return readProject(folder.path(), "game", project, PresetDefaults{}, log.sink());
     }
 
@@ -23,17 +22,19 @@ protected:
     MessageLog log;
 };
 
-TEST_F(ProjectFileTest, WritesTheLayoutAndReadsItBack)
-{
+TEST_F(ProjectFileTest, WritesTheLayoutAndReadsItBack) {
     const Project written = sampleProject();
     ASSERT_TRUE(writeProject(folder.path(), written, log.sink()));
 
     const std::string bytes = folder.read("game.qsf");
     EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 25);
-    EXPECT_TRUE(bytes.starts_with(
-              "game\r\nW=800\r\nH=600\r\nTC=3351057\r\nmaxC=3\r\nnP=2\r\nPreOver=1\r\nPreText=1\r\nPreSelect=1\r\n"));
-    EXPECT_NE(bytes.find("\r\n100,3,101,102,100,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n"),
-              std::string::npos);
+    EXPECT_TRUE(
+        bytes.starts_with("game\r\nW=800\r\nH=600\r\nTC=3351057\r\nmaxC=3\r\nnP=2\r\nPreOver="
+                          "1\r\nPreText=1\r\nPreSelect=1\r\n"));
+    EXPECT_NE(
+        bytes.find(
+            "\r\n100,3,101,102,100,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n"),
+        std::string::npos);
     EXPECT_NE(bytes.find("\r\nleft side,10,20,1,1,128,11,chara one.png\r\n"), std::string::npos);
     EXPECT_NE(bytes.find("\r\n1,0,1,2,3,150,20,0,400,640,40,choice\r\n"), std::string::npos);
     EXPECT_TRUE(bytes.ends_with("\r\n100\r\n101\r\n\x8D\xC5\x8C\xE3\r\n"));
@@ -50,8 +51,7 @@ TEST_F(ProjectFileTest, WritesTheLayoutAndReadsItBack)
     EXPECT_EQ(read, expected);
 }
 
-TEST_F(ProjectFileTest, AFailedWriteKeepsTheOldFile)
-{
+TEST_F(ProjectFileTest, AFailedWriteKeepsTheOldFile) {
     folder.write("game.qsf", "old");
     std::filesystem::create_directory(folder.path() / "blocked.qsf");
     Project project = sampleProject();
@@ -61,8 +61,7 @@ TEST_F(ProjectFileTest, AFailedWriteKeepsTheOldFile)
     EXPECT_EQ(folder.read("game.qsf"), "old");
 }
 
-TEST_F(ProjectFileTest, ThePlayerReadsTheFirstSixLines)
-{
+TEST_F(ProjectFileTest, ThePlayerReadsTheFirstSixLines) {
     folder.write("game.qsf", crlfLines({"game", "W=800", "H=600", "TC=-1", "maxC=9999", "nP=3",
                                         "garbage", "more", "and more"}));
     const ProjectHeader read = header();
@@ -76,8 +75,7 @@ TEST_F(ProjectFileTest, ThePlayerReadsTheFirstSixLines)
     EXPECT_TRUE(log.texts.empty());
 }
 
-TEST_F(ProjectFileTest, ThePlayerHeaderOnBadFiles)
-{
+TEST_F(ProjectFileTest, ThePlayerHeaderOnBadFiles) {
     const ProjectHeader missing = header();
     EXPECT_FALSE(missing.opened);
     EXPECT_EQ(missing.width, 640);
@@ -98,11 +96,11 @@ TEST_F(ProjectFileTest, ThePlayerHeaderOnBadFiles)
     EXPECT_EQ(odd.width, 640);
     EXPECT_EQ(odd.variableCount, 0);
 
-    EXPECT_EQ(log.texts, (std::vector<std::string>{"ファイルを読み込めません。", ".qsfファイルが異常です。"}));
+    EXPECT_EQ(log.texts,
+              (std::vector<std::string>{"ファイルを読み込めません。", ".qsfファイルが異常です。"}));
 }
 
-TEST_F(ProjectFileTest, NamesLongerThanTheirFieldAreCutAtACharacter)
-{
+TEST_F(ProjectFileTest, NamesLongerThanTheirFieldAreCutAtACharacter) {
     Project project = sampleProject();
     std::string kanji;
     for (int index = 0; index < 40; ++index) {

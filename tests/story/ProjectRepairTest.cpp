@@ -1,7 +1,7 @@
 #include "story/ProjectFile.h"
 
-#include "ProjectSamples.h"
-#include "TempFolder.h"
+#include "tests/story/ProjectSamples.h"
+#include "tests/story/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -18,13 +18,13 @@ constexpr char kDefaultName[] = "\x8F\x89\x8A\xFA\x90\xDD\x92\xE8";  // 初期�
 
 // The sample project's file as lines: 0-8 header, 9 title, 10-12 pages, 13 title,
 // 14-15 variables, 16 title, 17 overlay, 18 title, 19 text, 20 title, 21 choice, 22-24 names.
-std::vector<std::string> sampleLines()
-{
+std::vector<std::string> sampleLines() {
     TempFolder folder;
     EXPECT_TRUE(writeProject(folder.path(), sampleProject(), {}));
     std::string bytes = folder.read("game.qsf");
     std::vector<std::string> lines;
-    for (std::size_t end; (end = bytes.find("\r\n")) != std::string::npos; bytes.erase(0, end + 2)) {
+    for (std::size_t end; (end = bytes.find("\r\n")) != std::string::npos;
+         bytes.erase(0, end + 2)) {
         lines.push_back(bytes.substr(0, end));
     }
     return lines;
@@ -32,15 +32,13 @@ std::vector<std::string> sampleLines()
 
 class ProjectRepairTest : public ::testing::Test {
 protected:
-    ProjectRepairTest()
-    {
+    ProjectRepairTest() {
         defaults.overlay = {"dialog", 1, 2, 0, 1, 99, 4, "pic.bmp"};
         defaults.text.size = 16;
         defaults.choice.speed = 101;
     }
 
-    ProjectReadResult read(const std::vector<std::string>& lines)
-    {
+    ProjectReadResult read(const std::vector<std::string>& lines) {
         folder.write("game.qsf", crlfLines(lines));
         return readProject(folder.path(), "game", project, defaults, log.sink());
     }
@@ -51,8 +49,7 @@ protected:
     Project project;
 };
 
-TEST_F(ProjectRepairTest, AShortFileResetsItsSectionAndAllAfterIt)
-{
+TEST_F(ProjectRepairTest, AShortFileResetsItsSectionAndAllAfterIt) {
     struct Case {
         std::size_t keptLines;
         int stage;
@@ -74,7 +71,8 @@ TEST_F(ProjectRepairTest, AShortFileResetsItsSectionAndAllAfterIt)
         EXPECT_EQ(project.pages[2].name, "102");
     }
     // After the cut inside the variables, every section is back to its initial state.
-    EXPECT_EQ(project.variables, (std::vector<StoryVariable>{{0, "\x95\xCF\x90\x94\x30"}, {0, "\x95\xCF\x90\x94\x31"}}));
+    EXPECT_EQ(project.variables, (std::vector<StoryVariable>{{0, "\x95\xCF\x90\x94\x30"},
+                                                             {0, "\x95\xCF\x90\x94\x31"}}));
     ASSERT_EQ(project.overlayPresets.size(), 1u);
     EXPECT_EQ(project.overlayPresets[0].name, kDefaultName);
     EXPECT_EQ(project.overlayPresets[0].alpha, 99);
@@ -84,12 +82,11 @@ TEST_F(ProjectRepairTest, AShortFileResetsItsSectionAndAllAfterIt)
     EXPECT_EQ(project.pages.size(), 3u);
 }
 
-TEST_F(ProjectRepairTest, BadLinksAreRepairedWithOneMessage)
-{
+TEST_F(ProjectRepairTest, BadLinksAreRepairedWithOneMessage) {
     std::vector<std::string> lines = sampleLines();
-    lines[10] = "100,3,5,999,101";            // link 0 not a page; link 1 out of the table
-    lines[11] = "101,2,7,0,55,66";            // link 0 bad; link 1 bad; links 2.. cleared
-    lines[12] = "102,40,101,102,103,104,105"; // a count above 32: reset, links left as read
+    lines[10] = "100,3,5,999,101";             // link 0 not a page; link 1 out of the table
+    lines[11] = "101,2,7,0,55,66";             // link 0 bad; link 1 bad; links 2.. cleared
+    lines[12] = "102,40,101,102,103,104,105";  // a count above 32: reset, links left as read
     const ProjectReadResult result = read(lines);
     EXPECT_TRUE(result.pageNumbersRepaired);
     EXPECT_EQ(log.texts, std::vector<std::string>{kPageMessage});
@@ -105,8 +102,7 @@ TEST_F(ProjectRepairTest, BadLinksAreRepairedWithOneMessage)
     EXPECT_EQ(project.pages[2].links[4], 105);
 }
 
-TEST_F(ProjectRepairTest, AFullPageOfThirtyTwoLinksIsKept)
-{
+TEST_F(ProjectRepairTest, AFullPageOfThirtyTwoLinksIsKept) {
     std::vector<std::string> lines = sampleLines();
     lines[10] = "100,32,0";
     for (int link = 1; link < 32; ++link) {
@@ -118,8 +114,7 @@ TEST_F(ProjectRepairTest, AFullPageOfThirtyTwoLinksIsKept)
     EXPECT_EQ(project.pages[0].links[31], 101);
 }
 
-TEST_F(ProjectRepairTest, WrongPageNumbersAreRenumberedFromTheTop)
-{
+TEST_F(ProjectRepairTest, WrongPageNumbersAreRenumberedFromTheTop) {
     std::vector<std::string> lines = sampleLines();
     lines[10] = "300,0";
     lines[11] = "100,0";
@@ -130,8 +125,7 @@ TEST_F(ProjectRepairTest, WrongPageNumbersAreRenumberedFromTheTop)
     EXPECT_EQ(project.pages[2].number, 102);
 }
 
-TEST_F(ProjectRepairTest, MissingPageLinesRepeatTheLastOneRead)
-{
+TEST_F(ProjectRepairTest, MissingPageLinesRepeatTheLastOneRead) {
     std::vector<std::string> lines = sampleLines();
     lines[4] = "maxC=5";
     lines.resize(12);  // two page lines of five, then the end
@@ -144,8 +138,7 @@ TEST_F(ProjectRepairTest, MissingPageLinesRepeatTheLastOneRead)
     EXPECT_EQ(log.texts.size(), 6u);
 }
 
-TEST_F(ProjectRepairTest, HugeCountsAreBoundedByTheFile)
-{
+TEST_F(ProjectRepairTest, HugeCountsAreBoundedByTheFile) {
     std::vector<std::string> lines = sampleLines();
     lines[4] = "maxC=2000000000";
     lines[5] = "nP=2147483647";
@@ -160,8 +153,7 @@ TEST_F(ProjectRepairTest, HugeCountsAreBoundedByTheFile)
     EXPECT_EQ(project.choicePresets.size(), 1u);
 }
 
-TEST_F(ProjectRepairTest, PlaceholderAndMissingFilesLeaveTheProject)
-{
+TEST_F(ProjectRepairTest, PlaceholderAndMissingFilesLeaveTheProject) {
     project = sampleProject();
     folder.write("game.qsf", " ");
     EXPECT_EQ(readProject(folder.path(), "game", project, defaults, log.sink()).status,
@@ -172,8 +164,7 @@ TEST_F(ProjectRepairTest, PlaceholderAndMissingFilesLeaveTheProject)
     EXPECT_EQ(log.texts, std::vector<std::string>{"ファイルを作成できません。"});
 }
 
-TEST_F(ProjectRepairTest, AnEmptyFileGivesAUsableProject)
-{
+TEST_F(ProjectRepairTest, AnEmptyFileGivesAUsableProject) {
     // The editor's fresh project: its counts stand when the file has no count lines.
     project.pages = {newPageEntry(100)};
     project.variables = {{0, "v"}};

@@ -5,8 +5,7 @@
 namespace story {
 
 // A project of 3 pages, 2 variables and one preset of each kind, CP932 names included.
-inline Project sampleProject()
-{
+inline Project sampleProject() {
     Project project;
     project.name = "game";
     project.width = 800;

@@ -1,12 +1,11 @@
-#include "TempFolder.h"
+#include "tests/story/TempFolder.h"
 
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
 
-TempFolder::TempFolder()
-{
+TempFolder::TempFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "story-test-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) {
         throw std::runtime_error("cannot create a temporary folder");
@@ -14,8 +13,7 @@ TempFolder::TempFolder()
     path_ = pattern;
 }
 
-TempFolder::~TempFolder()
-{
+TempFolder::~TempFolder() {
     std::error_code error;
     // Tests may leave folders read-only; give write access back before removing.
     for (const auto& entry : std::filesystem::recursive_directory_iterator(path_, error)) {
@@ -25,22 +23,19 @@ TempFolder::~TempFolder()
     std::filesystem::remove_all(path_, error);
 }
 
-void TempFolder::write(const std::filesystem::path& relative, std::string_view bytes) const
-{
+void TempFolder::write(const std::filesystem::path& relative, std::string_view bytes) const {
     const std::filesystem::path file = path_ / relative;
     std::filesystem::create_directories(file.parent_path());
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-std::string TempFolder::read(const std::filesystem::path& relative) const
-{
+std::string TempFolder::read(const std::filesystem::path& relative) const {
     std::ifstream in(path_ / relative, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-std::string crlfLines(const std::vector<std::string>& lines)
-{
+std::string crlfLines(const std::vector<std::string>& lines) {
     std::string bytes;
     for (const std::string& line : lines) {
         bytes += line + "\r\n";

@@ -29,8 +29,7 @@ std::string crlfLines(const std::vector<std::string>& lines);
 // Collects the messages a library call reports.
 struct MessageLog {
     std::vector<std::string> texts;
-    auto sink()
-    {
+    auto sink() {
         return [this](const std::string& text) { texts.push_back(text); };
     }
 };

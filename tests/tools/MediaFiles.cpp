@@ -1,4 +1,4 @@
-#include "MediaFiles.h"
+#include "tests/tools/MediaFiles.h"
 
 #include <cstdint>
 #include <cstdlib>

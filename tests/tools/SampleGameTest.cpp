@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "MediaFiles.h"
-#include "Surface.h"
 #include "story/CommandLines.h"
 #include "story/PageFile.h"
 #include "story/ProjectFile.h"
 #include "story/StoryFileNames.h"
+#include "surface/Surface.h"
+#include "tests/tools/MediaFiles.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "Canvas.h"
+#include "tools/sample_game/Canvas.h"
 
 #include <algorithm>
 #include <cmath>
@@ -134,8 +134,6 @@ int Dice::below(int limit) {
     return static_cast<int>((state_ >> 8) % static_cast<std::uint32_t>(limit));
 }
 
-double Dice::unit() {
-    return below(1 << 20) / static_cast<double>(1 << 20);
-}
+double Dice::unit() { return below(1 << 20) / static_cast<double>(1 << 20); }
 
 }  // namespace sample_game

@@ -1,4 +1,4 @@
-#include "Music.h"
+#include "tools/sample_game/Music.h"
 
 #include <algorithm>
 #include <cmath>

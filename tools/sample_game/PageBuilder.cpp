@@ -1,4 +1,4 @@
-#include "PageBuilder.h"
+#include "tools/sample_game/PageBuilder.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -18,9 +18,7 @@ std::string cp932(std::string_view utf8) {
     return converted.text;
 }
 
-PageBuilder::PageBuilder(std::int32_t page) {
-    script_.page = page;
-}
+PageBuilder::PageBuilder(std::int32_t page) { script_.page = page; }
 
 void PageBuilder::add(std::string line, const std::vector<std::string>& utf8Lines) {
     story::ScriptCommand command;

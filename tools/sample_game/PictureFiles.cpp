@@ -1,4 +1,4 @@
-#include "PictureFiles.h"
+#include "tools/sample_game/PictureFiles.h"
 
 #include <cstdio>
 #include <memory>
@@ -6,7 +6,7 @@
 #include <jpeglib.h>
 #include <png.h>
 
-#include "Surface.h"
+#include "surface/Surface.h"
 
 namespace sample_game {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "Canvas.h"
+#include "tools/sample_game/Canvas.h"
 
 namespace sample_game {
 

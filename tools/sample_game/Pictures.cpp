@@ -1,4 +1,4 @@
-#include "Pictures.h"
+#include "tools/sample_game/Pictures.h"
 
 #include <cmath>
 

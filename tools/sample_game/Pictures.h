@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Canvas.h"
+#include "tools/sample_game/Canvas.h"
 
 namespace sample_game {
 

@@ -1,15 +1,15 @@
-#include "SampleGame.h"
+#include "tools/sample_game/SampleGame.h"
 
 #include <system_error>
 
-#include "Music.h"
-#include "PageBuilder.h"
-#include "PictureFiles.h"
-#include "Pictures.h"
-#include "SamplePages.h"
 #include "story/AtomicFile.h"
 #include "story/PageFile.h"
 #include "story/ProjectFile.h"
+#include "tools/sample_game/Music.h"
+#include "tools/sample_game/PageBuilder.h"
+#include "tools/sample_game/PictureFiles.h"
+#include "tools/sample_game/Pictures.h"
+#include "tools/sample_game/SamplePages.h"
 
 namespace sample_game {
 namespace fs = std::filesystem;

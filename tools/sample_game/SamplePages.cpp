@@ -1,7 +1,7 @@
-#include "SamplePages.h"
+#include "tools/sample_game/SamplePages.h"
 
-#include "PageBuilder.h"
 #include "story/CommandLines.h"
+#include "tools/sample_game/PageBuilder.h"
 
 namespace sample_game {
 namespace {

@@ -1,7 +1,7 @@
 // make_sample_game <output-folder> <path-to-Lumetto>: writes a playable sample game.
 #include <cstdio>
 
-#include "SampleGame.h"
+#include "tools/sample_game/SampleGame.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) {

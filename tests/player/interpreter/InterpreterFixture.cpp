@@ -1,4 +1,4 @@
-#include "InterpreterFixture.h"
+#include "tests/player/interpreter/InterpreterFixture.h"
 
 #include <png.h>
 
@@ -20,7 +20,6 @@ void put32(std::string& out, std::uint32_t v) {
     put16(out, v & 0xFFFF);
     put16(out, v >> 16);
 }
-
 
 }  // namespace
 
@@ -134,8 +133,9 @@ InterpreterTest::~InterpreterTest() {
 
 void InterpreterTest::writeProject(int variables, const std::string& name) {
     std::ofstream(folder / (name + ".qsf"), std::ios::binary)
-        << name << "\r\nW=" << kWidth << "\r\nH=" << kHeight << "\r\nTC=0\r\nmaxC=1\r\nnP="
-        << variables << "\r\nPreOver=0\r\nPreText=0\r\nPreSelect=0\r\n";
+        << name << "\r\nW=" << kWidth << "\r\nH=" << kHeight
+        << "\r\nTC=0\r\nmaxC=1\r\nnP=" << variables
+        << "\r\nPreOver=0\r\nPreText=0\r\nPreSelect=0\r\n";
 }
 
 void InterpreterTest::writePage(int page, const std::vector<std::string>& lines) {

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "WindowCanvas.h"
-#include "interpreter/PageInterpreter.h"
+#include "player/interpreter/PageInterpreter.h"
+#include "surface/WindowCanvas.h"
 
 namespace player::testing {
 

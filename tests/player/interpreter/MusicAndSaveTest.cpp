@@ -1,5 +1,5 @@
 // Music, sounds, and the game state that save files keep.
-#include "InterpreterFixture.h"
+#include "tests/player/interpreter/InterpreterFixture.h"
 
 #include <fstream>
 
@@ -15,9 +15,9 @@ TEST_F(MusicAndSave, MidStopsTheOldPieceThenPlaysOrBlanksThePath) {
     start();
     host.calls.clear();
     interpreter->click(0, 0);
-    EXPECT_EQ(host.calls, (std::vector<std::string>{"drop", "stopMusic", "music one.mid",
-                                                    "stopMusic", "music two.mid",
-                                                    "sound hit.wav"}));
+    EXPECT_EQ(host.calls,
+              (std::vector<std::string>{"drop", "stopMusic", "music one.mid", "stopMusic",
+                                        "music two.mid", "sound hit.wav"}));
     EXPECT_EQ(interpreter->musicPath(), "mid/two.mid");
 
     interpreter->musicEnded();

@@ -1,5 +1,5 @@
 // Clicks, timers and page changes: the road of a page from one wait to the next.
-#include "InterpreterFixture.h"
+#include "tests/player/interpreter/InterpreterFixture.h"
 
 #include <fstream>
 
@@ -131,8 +131,7 @@ TEST_F(PageFlow, PagesProceedingToEachOtherForeverStillGiveControlBack) {
     writePage(100, {"Next,101,1"});
     writePage(101, {"Next,-1,1"});
     startPlaying();
-    EXPECT_EQ(interpreter->history().size(),
-              1u + PageInterpreter::kMaxAutomaticPageChanges);
+    EXPECT_EQ(interpreter->history().size(), 1u + PageInterpreter::kMaxAutomaticPageChanges);
 }
 
 TEST_F(PageFlow, SleepModes) {

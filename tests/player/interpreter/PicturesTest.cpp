@@ -1,5 +1,5 @@
 // Image and Over commands: slots, display methods and missing pictures.
-#include "InterpreterFixture.h"
+#include "tests/player/interpreter/InterpreterFixture.h"
 
 namespace player::testing {
 namespace {
@@ -36,8 +36,7 @@ TEST_F(Pictures, ShowLaterThenOverChangesTheScreenOnceWithBothPictures) {
     writeProject(1);
     writePicture("back.bmp", kWidth, kHeight, kRed);
     writePicture("face.bmp", 4, 4, kBlue);
-    writePage(100, {"Image,back.bmp ,0,0,0,1", "Sleep,0,1",
-                    "Over,face.bmp,2,2,-16777216,-1,0"});
+    writePage(100, {"Image,back.bmp ,0,0,0,1", "Sleep,0,1", "Over,face.bmp,2,2,-16777216,-1,0"});
     startPlaying();
     EXPECT_EQ(windowPixel(30, 30), 0u) << "ShowLater leaves the screen as it was";
     interpreter->click(0, 0);
@@ -86,9 +85,8 @@ TEST_P(PictureMethods, EffectsEndOnThePictureAndDropInput) {
     writePicture("sky.bmp", kWidth, kHeight, kRed);
     writePicture("face.bmp", 4, 4, kBlue);
     const int method = GetParam();
-    const std::string command = method == 11
-                                    ? "Over,face.bmp,2,2,-16777216,-1,11"
-                                    : "Image,sky.bmp ,0,0,0," + std::to_string(method);
+    const std::string command = method == 11 ? "Over,face.bmp,2,2,-16777216,-1,11"
+                                             : "Image,sky.bmp ,0,0,0," + std::to_string(method);
     writePage(100, {"Image,sky.bmp ,0,0,0,1", command});
     start();
     canvas.presented.clear();

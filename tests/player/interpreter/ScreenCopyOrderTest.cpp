@@ -1,7 +1,7 @@
 // The screen slot takes its copy of the page slot once per run; every command that reads or
 // draws the screen, or changes the page before the screen had it, must see the same pixels
 // as if each display had copied at once.
-#include "InterpreterFixture.h"
+#include "tests/player/interpreter/InterpreterFixture.h"
 
 namespace player::testing {
 namespace {
@@ -62,8 +62,7 @@ TEST_F(ScreenCopyOrder, AnEffectAfterAnInstantImageStartsFromThatImage) {
 
 // ShowLater changes the page only: the screen keeps the image shown before it.
 TEST_F(ScreenCopyOrder, ShowLaterAfterAnInstantImageLeavesTheScreen) {
-    for (const char* later :
-         {"Image,blue.bmp ,0,0,0,1", "Over,green.bmp,2,2,-16777216,-1,1"}) {
+    for (const char* later : {"Image,blue.bmp ,0,0,0,1", "Over,green.bmp,2,2,-16777216,-1,1"}) {
         play({"Image,red.bmp ,0,0,0,0", later}, 3, 3);
         expectScreen(3, 3, kRed);
         EXPECT_NE(slotPixel(kPageSlot, 3, 3), kRed) << later;

@@ -3,7 +3,7 @@
 #include <climits>
 #include <set>
 
-#include "interpreter/StoryVariables.h"
+#include "player/interpreter/StoryVariables.h"
 
 namespace player {
 namespace {
@@ -25,24 +25,22 @@ TEST_P(ParamOperation, GivesTheWrappedThirtyTwoBitResult) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ParamOperation,
-    ::testing::Values(
-        OperationCase{"Assign", 0, 3, -9, -9},
-        OperationCase{"Add", 1, 3, 5, 8},
-        OperationCase{"AddWraps", 1, INT_MAX, 1, INT_MIN},
-        OperationCase{"SubtractWraps", 2, INT_MIN, 1, INT_MAX},
-        OperationCase{"ModuloSignOfDividend", 4, -7, 3, -1},
-        OperationCase{"ModuloZeroTakesOne", 4, 7, 0, 0},
-        OperationCase{"ModuloMinusOneOfMin", 4, INT_MIN, -1, 0},
-        OperationCase{"Multiply", 5, 7, 3, 21},
-        OperationCase{"MultiplyWraps", 5, 65536, 65536, 0},
-        OperationCase{"MultiplyMinByMinusOne", 5, INT_MIN, -1, INT_MIN},
-        OperationCase{"DivideTruncates", 6, 7, 2, 3},
-        OperationCase{"DivideNegativeTruncatesToZero", 6, -7, 2, -3},
-        OperationCase{"DivideByZeroLeavesTarget", 6, 7, 0, 7},
-        OperationCase{"DivideMinByMinusOne", 6, INT_MIN, -1, INT_MIN},
-        OperationCase{"UnknownOperationLeavesTarget", 7, 4, 1, 4},
-        OperationCase{"NegativeOperationLeavesTarget", -1, 4, 1, 4}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Values(OperationCase{"Assign", 0, 3, -9, -9}, OperationCase{"Add", 1, 3, 5, 8},
+                      OperationCase{"AddWraps", 1, INT_MAX, 1, INT_MIN},
+                      OperationCase{"SubtractWraps", 2, INT_MIN, 1, INT_MAX},
+                      OperationCase{"ModuloSignOfDividend", 4, -7, 3, -1},
+                      OperationCase{"ModuloZeroTakesOne", 4, 7, 0, 0},
+                      OperationCase{"ModuloMinusOneOfMin", 4, INT_MIN, -1, 0},
+                      OperationCase{"Multiply", 5, 7, 3, 21},
+                      OperationCase{"MultiplyWraps", 5, 65536, 65536, 0},
+                      OperationCase{"MultiplyMinByMinusOne", 5, INT_MIN, -1, INT_MIN},
+                      OperationCase{"DivideTruncates", 6, 7, 2, 3},
+                      OperationCase{"DivideNegativeTruncatesToZero", 6, -7, 2, -3},
+                      OperationCase{"DivideByZeroLeavesTarget", 6, 7, 0, 7},
+                      OperationCase{"DivideMinByMinusOne", 6, INT_MIN, -1, INT_MIN},
+                      OperationCase{"UnknownOperationLeavesTarget", 7, 4, 1, 4},
+                      OperationCase{"NegativeOperationLeavesTarget", -1, 4, 1, 4}),
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 story::ParamCommand param(std::int32_t target, std::int32_t operation, std::int32_t operand,
                           std::int32_t number, std::int32_t useNumber) {

@@ -1,5 +1,5 @@
 // Text boxes that type themselves out, and choices that answer the mouse.
-#include "InterpreterFixture.h"
+#include "tests/player/interpreter/InterpreterFixture.h"
 
 #include <algorithm>
 
@@ -87,9 +87,9 @@ TEST_F(TextAndChoices, PointerStrictlyInsideAChoiceFramesItAndLeavingRepaints) {
     startPlaying();
 
     interpreter->mouseMove(11, 11);
-    EXPECT_EQ(windowPixel(9, 9), 0u);                 // black, 1 pixel outside
-    EXPECT_EQ(windowPixel(30, 20), 0u);               // right and bottom: x + w, y + h
-    EXPECT_EQ(windowPixel(8, 8), kYellow);            // yellow, 2 pixels outside
+    EXPECT_EQ(windowPixel(9, 9), 0u);       // black, 1 pixel outside
+    EXPECT_EQ(windowPixel(30, 20), 0u);     // right and bottom: x + w, y + h
+    EXPECT_EQ(windowPixel(8, 8), kYellow);  // yellow, 2 pixels outside
     EXPECT_EQ(windowPixel(31, 21), kYellow);
     EXPECT_EQ(windowPixel(32, 22), kGrey);
     EXPECT_EQ(windowPixel(10, 10), kGrey) << "the box itself is not touched";

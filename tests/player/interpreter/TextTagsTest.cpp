@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "interpreter/TextTags.h"
+#include "player/interpreter/TextTags.h"
 
 namespace player {
 namespace {
@@ -21,22 +21,21 @@ TEST_P(TagReplacement, ReplacesValidReferencesAndDropsTagsOnlyInChangedLines) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, TagReplacement,
-    ::testing::Values(
-        TagCase{"Reference", "HP #p0#", "HP 12"},
-        TagCase{"NegativeAndLargeValues", "#p1#/#p2#", "-7/2147483647"},
-        TagCase{"OutOfRangeStaysWithItsMarks", "#p5# left", "#p5# left"},
-        TagCase{"NegativeIndexStays", "#p-1#", "#p-1#"},
-        TagCase{"NoDigitsMeansVariableZero", "v=#p#", "v=12"},
-        TagCase{"BlanksBeforeTheIndex", "#p 1#", "-7"},
-        TagCase{"OtherTagStaysInUnchangedLine", "a #xyz# b", "a #xyz# b"},
-        TagCase{"OtherTagDisappearsInChangedLine", "#p0# #xyz# b", "12  b"},
-        TagCase{"LoneMarkTakesTheRestOfTheLine", "#p0# then # short", "12 then "},
-        TagCase{"LoneMarkTakesSixteenBytes", "#p0##0123456789abcdefTAIL", "12TAIL"},
-        TagCase{"CloseAtTheSixteenthByte", "#p0##0123456789abcde#x", "12x"},
-        TagCase{"UppercasePIsNoReference", "#P0#", "#P0#"},
-        TagCase{"HugeIndexIsOutOfRange", "#p99999999999#", "#p99999999999#"},
-        TagCase{"EmptyLine", "", ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Values(TagCase{"Reference", "HP #p0#", "HP 12"},
+                      TagCase{"NegativeAndLargeValues", "#p1#/#p2#", "-7/2147483647"},
+                      TagCase{"OutOfRangeStaysWithItsMarks", "#p5# left", "#p5# left"},
+                      TagCase{"NegativeIndexStays", "#p-1#", "#p-1#"},
+                      TagCase{"NoDigitsMeansVariableZero", "v=#p#", "v=12"},
+                      TagCase{"BlanksBeforeTheIndex", "#p 1#", "-7"},
+                      TagCase{"OtherTagStaysInUnchangedLine", "a #xyz# b", "a #xyz# b"},
+                      TagCase{"OtherTagDisappearsInChangedLine", "#p0# #xyz# b", "12  b"},
+                      TagCase{"LoneMarkTakesTheRestOfTheLine", "#p0# then # short", "12 then "},
+                      TagCase{"LoneMarkTakesSixteenBytes", "#p0##0123456789abcdefTAIL", "12TAIL"},
+                      TagCase{"CloseAtTheSixteenthByte", "#p0##0123456789abcde#x", "12x"},
+                      TagCase{"UppercasePIsNoReference", "#P0#", "#P0#"},
+                      TagCase{"HugeIndexIsOutOfRange", "#p99999999999#", "#p99999999999#"},
+                      TagCase{"EmptyLine", "", ""}),
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(TagReplacementLimits, ChangedLineIsCutAt255BytesWithoutSplittingACharacter) {
     const std::vector<std::int32_t> variables{12};

@@ -1,4 +1,4 @@
-#include "save/SaveFileFormat.h"
+#include "player/save/SaveFileFormat.h"
 
 #include <gtest/gtest.h>
 
@@ -35,13 +35,9 @@ SaveGame gameWith(std::int32_t page, std::string music, std::vector<std::int32_t
 }
 
 // What a game holds before a file is read into it; every field differs from the saved one.
-SaveGame previousGame() {
-    return gameWith(777, " ", {100, 101}, {-5, -6, -7});
-}
+SaveGame previousGame() { return gameWith(777, " ", {100, 101}, {-5, -6, -7}); }
 
-SaveGame savedGame() {
-    return gameWith(123, "mid/theme.mid", {100, 110, 123, 120}, {1, 2, 3});
-}
+SaveGame savedGame() { return gameWith(123, "mid/theme.mid", {100, 110, 123, 120}, {1, 2, 3}); }
 
 std::vector<std::int32_t> pagesOf(const SaveGame& game) {
     std::vector<std::int32_t> pages;

@@ -1,4 +1,4 @@
-#include "save/SaveFile.h"
+#include "player/save/SaveFile.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "save/SaveFileFormat.h"
+#include "player/save/SaveFileFormat.h"
 
 namespace player {
 namespace {

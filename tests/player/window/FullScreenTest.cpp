@@ -2,9 +2,9 @@
 // kept and black around it, and mouse positions map back to game pixels.
 #include <QTest>
 
-#include "WindowFixture.h"
-#include "window/PictureFit.h"
-#include "window/PlayerMenu.h"
+#include "player/window/PictureFit.h"
+#include "player/window/PlayerMenu.h"
+#include "tests/player/window/WindowFixture.h"
 
 namespace lumetto::testing {
 namespace {
@@ -27,20 +27,21 @@ TEST_P(PictureFitCases, KeepsTheAspectRatioCentred) {
     EXPECT_EQ(PictureFit(c.picture, c.area).target(), c.target);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sizes, PictureFitCases,
-    ::testing::Values(FitCase{{640, 480}, {640, 480}, {0, 0, 640, 480}},
-                      FitCase{{640, 480}, {1024, 768}, {0, 0, 1024, 768}},
-                      FitCase{{640, 480}, {1920, 1080}, {240, 0, 1440, 1080}},
-                      FitCase{{800, 600}, {1024, 600}, {112, 0, 800, 600}},
-                      FitCase{{640, 400}, {1024, 768}, {0, 64, 1024, 640}},
-                      FitCase{{1024, 768}, {800, 600}, {0, 0, 800, 600}},
-                      FitCase{{1, 1000}, {1000, 10}, {499, 0, 1, 10}}),
-    [](const auto& info) {
-        const FitCase& c = info.param;
-        return std::to_string(c.picture.width()) + "x" + std::to_string(c.picture.height()) + "_in_" +
-               std::to_string(c.area.width()) + "x" + std::to_string(c.area.height());
-    });
+INSTANTIATE_TEST_SUITE_P(Sizes, PictureFitCases,
+                         ::testing::Values(FitCase{{640, 480}, {640, 480}, {0, 0, 640, 480}},
+                                           FitCase{{640, 480}, {1024, 768}, {0, 0, 1024, 768}},
+                                           FitCase{{640, 480}, {1920, 1080}, {240, 0, 1440, 1080}},
+                                           FitCase{{800, 600}, {1024, 600}, {112, 0, 800, 600}},
+                                           FitCase{{640, 400}, {1024, 768}, {0, 64, 1024, 640}},
+                                           FitCase{{1024, 768}, {800, 600}, {0, 0, 800, 600}},
+                                           FitCase{{1, 1000}, {1000, 10}, {499, 0, 1, 10}}),
+                         [](const auto& caseInfo) {
+                             const FitCase& c = caseInfo.param;
+                             return std::to_string(c.picture.width()) + "x" +
+                                    std::to_string(c.picture.height()) + "_in_" +
+                                    std::to_string(c.area.width()) + "x" +
+                                    std::to_string(c.area.height());
+                         });
 
 TEST(PictureFit, MapsPointsBackAndClampsTheBorderToTheEdge) {
     const PictureFit fit({640, 480}, {1920, 1080});  // picture at x 240..1680, scale 2.25

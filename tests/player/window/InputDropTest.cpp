@@ -5,7 +5,7 @@
 #include <QMouseEvent>
 #include <QTest>
 
-#include "WindowFixture.h"
+#include "tests/player/window/WindowFixture.h"
 
 namespace lumetto::testing {
 namespace {
@@ -17,8 +17,10 @@ void postClickFromAnotherThread(QWidget& target, int afterMilliseconds) {
         std::this_thread::sleep_for(std::chrono::milliseconds(afterMilliseconds));
         const QPointF at(5, 5);
         for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-            const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
-            QCoreApplication::postEvent(&target, new QMouseEvent(type, at, at, Qt::LeftButton, held, {}));
+            const Qt::MouseButtons held =
+                type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+            QCoreApplication::postEvent(&target,
+                                        new QMouseEvent(type, at, at, Qt::LeftButton, held, {}));
         }
     });
     poster.detach();
@@ -58,11 +60,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BlockCase{"BlockingPause", {"Sleep,300,2", "Next,101,0"}},
                       // Method 2 wipes in 80 steps of 5 ms.
                       BlockCase{"ScreenEffect", {"Image,a.png ,0,0,0,2", "Next,101,0"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(WindowTest, TimerTicksDuringAMessageBoxWaitForItsEnd) {
     writeProject("game", 64, 48);
-    writePage(100, {"Text,1,0,0,60,40,12,255,255,255,-1,10,0,0", "/,abc", "Image,missing.png ,0,0,0,0"});
+    writePage(100,
+              {"Text,1,0,0,60,40,12,255,255,255,-1,10,0,0", "/,abc", "Image,missing.png ,0,0,0,0"});
     TMyWindow& w = makeWindow();
     w.show();
     // The missing picture's message box comes after the typing; a box that takes its time

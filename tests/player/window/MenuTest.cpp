@@ -2,8 +2,8 @@
 #include <QAction>
 #include <QTest>
 
-#include "WindowFixture.h"
-#include "window/PlayerMenu.h"
+#include "player/window/PlayerMenu.h"
+#include "tests/player/window/WindowFixture.h"
 
 namespace lumetto::testing {
 namespace {
@@ -15,8 +15,11 @@ TEST_F(WindowTest, MenuHasTheFiveItemsInOrderWithTheirIds) {
     std::vector<std::pair<std::string, int>> items;
     for (const QAction* action : w.popupMenu().menu().actions())
         items.emplace_back(action->text().toStdString(), action->data().toInt());
-    const std::vector<std::pair<std::string, int>> expected = {
-        {"読み込み", 1025}, {"保存", 1026}, {"画面切り替え", 1027}, {"終了", 1028}, {"バージョン情報", 1044}};
+    const std::vector<std::pair<std::string, int>> expected = {{"読み込み", 1025},
+                                                               {"保存", 1026},
+                                                               {"画面切り替え", 1027},
+                                                               {"終了", 1028},
+                                                               {"バージョン情報", 1044}};
     EXPECT_EQ(items, expected);
 }
 

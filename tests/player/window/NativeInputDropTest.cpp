@@ -14,11 +14,13 @@ namespace {
 
 class Program {
 public:
-    Program(const QString& name, const QStringList& arguments, const QProcessEnvironment& environment,
-            const QString& folder = {}) {
+    Program(const QString& name, const QStringList& arguments,
+            const QProcessEnvironment& environment, const QString& folder = {}) {
         process_.setProcessEnvironment(environment);
         if (!folder.isEmpty()) process_.setWorkingDirectory(folder);
-        process_.start(QStandardPaths::findExecutable(name).isEmpty() ? name : QStandardPaths::findExecutable(name),
+        process_.start(QStandardPaths::findExecutable(name).isEmpty()
+                           ? name
+                           : QStandardPaths::findExecutable(name),
                        arguments);
     }
     ~Program() {
@@ -35,7 +37,8 @@ private:
 
 // Reads the standard error of the player as it comes, for up to `milliseconds`, until it
 // holds `count` lines with `text`.
-int waitForLines(QProcess& player, QByteArray& seen, const QByteArray& text, int count, int milliseconds) {
+int waitForLines(QProcess& player, QByteArray& seen, const QByteArray& text, int count,
+                 int milliseconds) {
     for (int waited = 0; waited < milliseconds; waited += 50) {
         player.waitForReadyRead(50);
         seen += player.readAllStandardError();
@@ -47,12 +50,14 @@ int waitForLines(QProcess& player, QByteArray& seen, const QByteArray& text, int
 void click(const QProcessEnvironment& environment) {
     QProcess xdotool;
     xdotool.setProcessEnvironment(environment);
-    xdotool.start(QStandardPaths::findExecutable("xdotool"), {"mousemove", "150", "150", "click", "1"});
+    xdotool.start(QStandardPaths::findExecutable("xdotool"),
+                  {"mousemove", "150", "150", "click", "1"});
     xdotool.waitForFinished(5000);
 }
 
 TEST(NativeInput, ClicksDuringABlockingPauseAreDroppedAndLaterOnesCount) {
-    if (QStandardPaths::findExecutable("Xvfb").isEmpty() || QStandardPaths::findExecutable("xdotool").isEmpty())
+    if (QStandardPaths::findExecutable("Xvfb").isEmpty() ||
+        QStandardPaths::findExecutable("xdotool").isEmpty())
         GTEST_SKIP() << "needs Xvfb and xdotool";
     QTemporaryDir game;
     QTemporaryDir runtime;
@@ -67,9 +72,11 @@ TEST(NativeInput, ClicksDuringABlockingPauseAreDroppedAndLaterOnesCount) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove("QT_QPA_PLATFORM");
     // Xvfb picks a free display and writes its number to the given descriptor (1: stdout).
-    Program server("Xvfb", {"-displayfd", "1", "-screen", "0", "640x480x24", "-nolisten", "tcp"}, environment);
+    Program server("Xvfb", {"-displayfd", "1", "-screen", "0", "640x480x24", "-nolisten", "tcp"},
+                   environment);
     ASSERT_TRUE(server.process().waitForReadyRead(10000)) << "Xvfb did not start";
-    const QString display = ":" + QString::fromLatin1(server.process().readAllStandardOutput()).trimmed();
+    const QString display =
+        ":" + QString::fromLatin1(server.process().readAllStandardOutput()).trimmed();
     environment.insert("DISPLAY", display);
     environment.insert("QT_QPA_PLATFORM", "xcb");
     environment.insert("XDG_RUNTIME_DIR", runtime.path());
@@ -78,7 +85,8 @@ TEST(NativeInput, ClicksDuringABlockingPauseAreDroppedAndLaterOnesCount) {
 
     Program player(QStringLiteral(LUMETTO_PROGRAM), {}, environment, game.path());
     QByteArray seen;
-    ASSERT_EQ(waitForLines(player.process(), seen, "first paint", 1, 10000), 1) << seen.toStdString();
+    ASSERT_EQ(waitForLines(player.process(), seen, "first paint", 1, 10000), 1)
+        << seen.toStdString();
 
     click(environment);  // the title gives way to page 100, which blocks for 1.5 s
     QThread::msleep(400);
@@ -86,7 +94,8 @@ TEST(NativeInput, ClicksDuringABlockingPauseAreDroppedAndLaterOnesCount) {
     click(environment);
     EXPECT_EQ(waitForLines(player.process(), seen, "click ", 1, 5000), 1);
     QThread::msleep(500);
-    EXPECT_EQ(waitForLines(player.process(), seen, "click ", 2, 200), 1) << "a click given during the block was handled";
+    EXPECT_EQ(waitForLines(player.process(), seen, "click ", 2, 200), 1)
+        << "a click given during the block was handled";
 
     click(environment);  // after the block: goes to page 101
     EXPECT_EQ(waitForLines(player.process(), seen, "click ", 2, 5000), 2) << seen.toStdString();

@@ -7,9 +7,9 @@
 #include <QTest>
 #include <QTimer>
 
-#include "WindowFixture.h"
-#include "window/PlayerMenu.h"
-#include "window/SlotDialog.h"
+#include "player/window/PlayerMenu.h"
+#include "player/window/SlotDialog.h"
+#include "tests/player/window/WindowFixture.h"
 
 namespace lumetto::testing {
 namespace {
@@ -32,7 +32,8 @@ protected:
     void answerDialog(DialogSeen& seen, std::optional<std::string> answer) {
         dialogs.answerWith([&seen, answer](platform::ModalDialog& dialog) {
             auto& slotDialog = dynamic_cast<SlotDialog&>(dialog);
-            seen = {slotDialog.mode(), slotDialog.entries(), slotDialog.selectedText(), slotDialog.count()};
+            seen = {slotDialog.mode(), slotDialog.entries(), slotDialog.selectedText(),
+                    slotDialog.count()};
             return answer;
         });
     }

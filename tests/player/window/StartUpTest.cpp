@@ -3,7 +3,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "WindowFixture.h"
+#include "tests/player/window/WindowFixture.h"
 
 namespace lumetto::testing {
 namespace {
@@ -50,14 +50,16 @@ TEST_F(WindowTest, TitleScreenIsBlackWithTheWhiteMarkNearTheBottomRight) {
     EXPECT_GT(inkInMark, 20);
     bool whiteNearCorner = false;
     for (int y = 240 - 20; y < 240 - 5; ++y)
-        for (int x = 320 - 50; x < 320 - 40; ++x) whiteNearCorner |= isWhiteInk(canvas.pixelColor(x, y));
+        for (int x = 320 - 50; x < 320 - 40; ++x)
+            whiteNearCorner |= isWhiteInk(canvas.pixelColor(x, y));
     EXPECT_TRUE(whiteNearCorner) << "the mark starts at its corner";
     // What the window shows is the canvas, pixel for pixel.
     const QImage shown = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(shown.size(), QSize(320, 240));
     for (int y = 0; y < 240; ++y)
         for (int x = 0; x < 320; ++x)
-            ASSERT_EQ(surface::WindowCanvas::ToColorRef(shown.pixel(x, y)), canvas.pixelColor(x, y));
+            ASSERT_EQ(surface::WindowCanvas::ToColorRef(shown.pixel(x, y)),
+                      canvas.pixelColor(x, y));
 }
 
 class StartKey : public WindowTest, public ::testing::WithParamInterface<Qt::Key> {};
@@ -77,14 +79,16 @@ TEST_P(StartKey, StartsTheGameLikeAClick) {
     EXPECT_EQ(w.game().currentPage(), 105);
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, StartKey, ::testing::Values(Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter));
+INSTANTIATE_TEST_SUITE_P(Keys, StartKey,
+                         ::testing::Values(Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter));
 
 TEST_F(WindowTest, FolderWithoutProjectFailsAndTheFirstClickEndsTheProgram) {
     TMyWindow& w = makeWindow();
     EXPECT_EQ(w.windowTitle(), "NotFind");
     EXPECT_EQ(w.size(), QSize(640, 480));
     // Page 100 is loaded as the window is made, and there is no page file either.
-    ASSERT_EQ(messages(), (std::vector<std::string>{"QSFファイルが見つかりません", "読み込みに失敗しました。"}));
+    ASSERT_EQ(messages(), (std::vector<std::string>{"QSFファイルが見つかりません",
+                                                    "読み込みに失敗しました。"}));
     EXPECT_EQ(boxes.shown()[0].caption, TMyWindow::messageCaption().toStdString());
     EXPECT_EQ(TMyWindow::messageCaption(), "player_window_tests");
     EXPECT_EQ(w.game().state(), PlayState::Failed);

@@ -1,4 +1,4 @@
-#include "WindowFixture.h"
+#include "tests/player/window/WindowFixture.h"
 
 #include <fstream>
 
@@ -10,7 +10,8 @@ namespace lumetto::testing {
 namespace {
 
 std::filesystem::path makeTemporaryFolder() {
-    std::filesystem::path pattern = std::filesystem::temp_directory_path() / "lumetto-window-XXXXXX";
+    std::filesystem::path pattern =
+        std::filesystem::temp_directory_path() / "lumetto-window-XXXXXX";
     std::string buffer = pattern.string();
     if (!mkdtemp(buffer.data())) throw std::runtime_error("no temporary folder");
     return buffer;
@@ -41,7 +42,8 @@ void ensureApplication() {
 void processEventsFor(int milliseconds) {
     QElapsedTimer clock;
     clock.start();
-    while (clock.elapsed() < milliseconds) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    while (clock.elapsed() < milliseconds)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
 WindowTest::WindowTest() {
@@ -49,7 +51,8 @@ WindowTest::WindowTest() {
     folder = makeTemporaryFolder();
     previousFolder_ = std::filesystem::current_path();
     std::filesystem::current_path(folder);
-    for (const char* sub : {"img", "mid", "wav", "dat"}) std::filesystem::create_directory(folder / sub);
+    for (const char* sub : {"img", "mid", "wav", "dat"})
+        std::filesystem::create_directory(folder / sub);
 }
 
 WindowTest::~WindowTest() {
@@ -61,8 +64,9 @@ WindowTest::~WindowTest() {
 
 void WindowTest::writeProject(const std::string& name, int width, int height, int variables) {
     std::ofstream(folder / (name + ".qsf"), std::ios::binary)
-        << name << "\r\nW=" << width << "\r\nH=" << height << "\r\nTC=0\r\nmaxC=2\r\nnP="
-        << variables << "\r\nPreOver=0\r\nPreText=0\r\nPreSelect=0\r\n";
+        << name << "\r\nW=" << width << "\r\nH=" << height
+        << "\r\nTC=0\r\nmaxC=2\r\nnP=" << variables
+        << "\r\nPreOver=0\r\nPreText=0\r\nPreSelect=0\r\n";
 }
 
 void WindowTest::writePage(int page, const std::vector<std::string>& lines) {

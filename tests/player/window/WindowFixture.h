@@ -15,7 +15,7 @@
 #include "platform/ModalDialog.h"
 #include "platform/testing/ScriptedDialogRunner.h"
 #include "platform/testing/ScriptedMessageBoxes.h"
-#include "window/MyWindow.h"
+#include "player/window/MyWindow.h"
 
 namespace lumetto::testing {
 

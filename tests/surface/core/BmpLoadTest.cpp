@@ -2,9 +2,9 @@
 
 #include <functional>
 
-#include "BitmapHeader.h"
-#include "PictureWriters.h"
-#include "SurfaceFixture.h"
+#include "surface/BitmapHeader.h"
+#include "tests/surface/core/PictureWriters.h"
+#include "tests/surface/core/SurfaceFixture.h"
 
 namespace surface::testing {
 namespace {
@@ -34,7 +34,8 @@ std::vector<std::uint8_t> EncodeRows(int bitsPerPixel, bool topDown,
                 const int bit = x * bitsPerPixel;
                 row[bit / 8] |= static_cast<std::uint8_t>(v << (8 - bitsPerPixel - bit % 8));
             } else {
-                for (int b = 0; b < bitsPerPixel / 8; ++b) row[x * bitsPerPixel / 8 + b] = static_cast<std::uint8_t>(v >> (8 * b));
+                for (int b = 0; b < bitsPerPixel / 8; ++b)
+                    row[x * bitsPerPixel / 8 + b] = static_cast<std::uint8_t>(v >> (8 * b));
             }
         }
     }
@@ -43,7 +44,8 @@ std::vector<std::uint8_t> EncodeRows(int bitsPerPixel, bool topDown,
 
 std::uint32_t Packed(const Bgr& c) { return c[0] | c[1] << 8 | c[2] << 16; }
 
-std::vector<std::uint8_t> PaletteOf(const std::vector<Bgr>& colours, std::size_t entries, int entrySize = 4) {
+std::vector<std::uint8_t> PaletteOf(const std::vector<Bgr>& colours, std::size_t entries,
+                                    int entrySize = 4) {
     std::vector<std::uint8_t> table;
     for (std::size_t i = 0; i < entries; ++i) {
         const Bgr c = i < colours.size() ? colours[i] : Bgr{0x12, 0x34, 0x56};
@@ -95,7 +97,8 @@ std::vector<BmpCase> ValidCases() {
     cases.push_back({"8-bit, biClrUsed 0 means 256 entries", Paletted(8, 0), kPicture});
     cases.push_back({"8-bit, 6 entries", Paletted(8, 6), kPicture});
     cases.push_back({"4-bit", Paletted(4, 0), kPicture});
-    const std::vector<Bgr> checker = {kPicture[3], kPicture[5], kPicture[3], kPicture[5], kPicture[3], kPicture[5]};
+    const std::vector<Bgr> checker = {kPicture[3], kPicture[5], kPicture[3],
+                                      kPicture[5], kPicture[3], kPicture[5]};
     cases.push_back({"1-bit", Paletted(1, 0), checker});
 
     BmpFile rgb555 = Direct(16, false, kPicture);
@@ -206,7 +209,8 @@ protected:
             EXPECT_EQ(Pixel(1, i % kWidth, i / kWidth), c.expected[i]) << "pixel " << i;
         }
         for (int row = 0; row < kHeight; ++row) {
-            EXPECT_EQ(s.bits[row * 12 + 9] | s.bits[row * 12 + 10] | s.bits[row * 12 + 11], 0) << "padding";
+            EXPECT_EQ(s.bits[row * 12 + 9] | s.bits[row * 12 + 10] | s.bits[row * 12 + 11], 0)
+                << "padding";
         }
     }
 };

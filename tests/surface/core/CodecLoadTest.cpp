@@ -5,8 +5,8 @@
 
 #include <cstdlib>
 
-#include "PictureWriters.h"
-#include "SurfaceFixture.h"
+#include "tests/surface/core/PictureWriters.h"
+#include "tests/surface/core/SurfaceFixture.h"
 
 namespace surface::testing {
 namespace {
@@ -36,7 +36,8 @@ protected:
 
 // Four flat 8 x 8 quadrants, so that JPEG keeps each colour close.
 std::vector<std::uint8_t> QuadrantsRgb(int components) {
-    const std::uint8_t colours[4][3] = {{250, 10, 10}, {10, 250, 10}, {10, 10, 250}, {240, 240, 240}};
+    const std::uint8_t colours[4][3] = {
+        {250, 10, 10}, {10, 250, 10}, {10, 10, 250}, {240, 240, 240}};
     std::vector<std::uint8_t> samples;
     for (int y = 0; y < 16; ++y) {
         for (int x = 0; x < 16; ++x) {
@@ -55,9 +56,9 @@ TEST_F(CodecLoad, ColourJpegArrivesBlueGreenRedTopRowFirst) {
     const std::string path = PathOf("photo.bmp");  // the name ends in bmp; the content decides
     ASSERT_TRUE(pictures::WriteJpeg(path, 16, 16, 3, QuadrantsRgb(3), 95));
     LoadExpectingSize(path, 16, 16);
-    ExpectNear(Pixel(1, 2, 2), {10, 10, 250}, 6);     // red, top-left
-    ExpectNear(Pixel(1, 13, 2), {10, 250, 10}, 6);    // green, top-right
-    ExpectNear(Pixel(1, 2, 13), {250, 10, 10}, 6);    // blue, bottom-left
+    ExpectNear(Pixel(1, 2, 2), {10, 10, 250}, 6);   // red, top-left
+    ExpectNear(Pixel(1, 13, 2), {10, 250, 10}, 6);  // green, top-right
+    ExpectNear(Pixel(1, 2, 13), {250, 10, 10}, 6);  // blue, bottom-left
     ExpectNear(Pixel(1, 13, 13), {240, 240, 240}, 6);
 }
 
@@ -88,25 +89,36 @@ std::vector<PngCase> PngCases() {
         return p;
     };
     cases.push_back({"8-bit colour, name ends in bmp",
-                     make(PNG_COLOR_TYPE_RGB, 8, {{1, 2, 3, 4, 5, 6, 7, 8, 9}, {10, 20, 30, 40, 50, 60, 70, 80, 90}}),
+                     make(PNG_COLOR_TYPE_RGB, 8,
+                          {{1, 2, 3, 4, 5, 6, 7, 8, 9}, {10, 20, 30, 40, 50, 60, 70, 80, 90}}),
                      {{3, 2, 1}, {6, 5, 4}, {9, 8, 7}, {30, 20, 10}, {60, 50, 40}, {90, 80, 70}}});
     PngPicture palette = make(PNG_COLOR_TYPE_PALETTE, 4, {{0x01, 0x20}, {0x21, 0x00}});
     palette.paletteRgb = {255, 0, 0, 0, 255, 0, 0, 0, 255};
-    cases.push_back({"4-bit palette", palette,
-                     {{0, 0, 255}, {0, 255, 0}, {255, 0, 0}, {255, 0, 0}, {0, 255, 0}, {0, 0, 255}}});
-    cases.push_back({"grey with alpha",
-                     make(PNG_COLOR_TYPE_GRAY_ALPHA, 8, {{0, 255, 128, 0, 255, 128}, {7, 1, 8, 2, 9, 3}}),
-                     {{0, 0, 0}, {128, 128, 128}, {255, 255, 255}, {7, 7, 7}, {8, 8, 8}, {9, 9, 9}}});
-    cases.push_back({"16-bit colour with alpha",
-                     make(PNG_COLOR_TYPE_RGB_ALPHA, 16,
-                          {{0x12, 0x34, 0x56, 0x78, 0x9A, 0xBC, 0, 0, 0xFF, 0xFF, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
-                           {0, 0, 0, 0, 0, 0, 0xFF, 0xFF, 1, 0, 2, 0, 3, 0, 4, 0, 0xAB, 0xCD, 0, 0, 0, 0, 0, 0}}),
-                     {{0x9A, 0x56, 0x12}, {0, 0, 0xFF}, {0, 0, 0}, {0, 0, 0}, {3, 2, 1}, {0, 0, 0xAB}}});
-    cases.push_back({"1-bit grey", make(PNG_COLOR_TYPE_GRAY, 1, {{0xA0}, {0x40}}),
-                     {{255, 255, 255}, {0, 0, 0}, {255, 255, 255}, {0, 0, 0}, {255, 255, 255}, {0, 0, 0}}});
-    PngPicture interlaced = make(PNG_COLOR_TYPE_RGB, 8, {{1, 2, 3, 4, 5, 6, 7, 8, 9}, {10, 20, 30, 40, 50, 60, 70, 80, 90}});
+    cases.push_back(
+        {"4-bit palette",
+         palette,
+         {{0, 0, 255}, {0, 255, 0}, {255, 0, 0}, {255, 0, 0}, {0, 255, 0}, {0, 0, 255}}});
+    cases.push_back(
+        {"grey with alpha",
+         make(PNG_COLOR_TYPE_GRAY_ALPHA, 8, {{0, 255, 128, 0, 255, 128}, {7, 1, 8, 2, 9, 3}}),
+         {{0, 0, 0}, {128, 128, 128}, {255, 255, 255}, {7, 7, 7}, {8, 8, 8}, {9, 9, 9}}});
+    cases.push_back(
+        {"16-bit colour with alpha",
+         make(PNG_COLOR_TYPE_RGB_ALPHA, 16,
+              {{0x12, 0x34, 0x56, 0x78, 0x9A, 0xBC, 0, 0, 0xFF, 0xFF, 0, 0,
+                0,    0,    0,    0,    0,    0,    0, 0, 0,    0,    0, 0},
+               {0, 0, 0, 0, 0,    0,    0xFF, 0xFF, 1, 0, 2, 0,
+                3, 0, 4, 0, 0xAB, 0xCD, 0,    0,    0, 0, 0, 0}}),
+         {{0x9A, 0x56, 0x12}, {0, 0, 0xFF}, {0, 0, 0}, {0, 0, 0}, {3, 2, 1}, {0, 0, 0xAB}}});
+    cases.push_back(
+        {"1-bit grey",
+         make(PNG_COLOR_TYPE_GRAY, 1, {{0xA0}, {0x40}}),
+         {{255, 255, 255}, {0, 0, 0}, {255, 255, 255}, {0, 0, 0}, {255, 255, 255}, {0, 0, 0}}});
+    PngPicture interlaced = make(
+        PNG_COLOR_TYPE_RGB, 8, {{1, 2, 3, 4, 5, 6, 7, 8, 9}, {10, 20, 30, 40, 50, 60, 70, 80, 90}});
     interlaced.interlaced = true;
-    cases.push_back({"interlaced", interlaced,
+    cases.push_back({"interlaced",
+                     interlaced,
                      {{3, 2, 1}, {6, 5, 4}, {9, 8, 7}, {30, 20, 10}, {60, 50, 40}, {90, 80, 70}}});
     return cases;
 }
@@ -117,7 +129,8 @@ TEST_F(CodecLoad, EveryPngKindEndsAsExact24BitPixels) {
         const std::string path = PathOf("picture.bmp");
         ASSERT_TRUE(pictures::WritePng(path, c.picture));
         LoadExpectingSize(path, 3, 2);
-        for (int i = 0; i < 6; ++i) EXPECT_EQ(Pixel(1, i % 3, i / 3), c.expected[i]) << "pixel " << i;
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(Pixel(1, i % 3, i / 3), c.expected[i]) << "pixel " << i;
     }
 }
 

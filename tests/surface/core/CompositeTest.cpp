@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "CompositeRow.h"
-#include "SurfaceFixture.h"
+#include "surface/CompositeRow.h"
+#include "tests/surface/core/SurfaceFixture.h"
 
 namespace surface::testing {
 namespace {
@@ -23,7 +23,10 @@ TEST_F(Composite, AlphaFollowsTheIntegerFormula) {
         {-1, 0x00102030, 0x00405060, {0x40, 0x50, 0x60}},
         {128, 0x00000000, 0x00FFFFFF, {128, 128, 128}},
         {128, 0x00FFFFFF, 0x00000000, {127, 127, 127}},
-        {100, 0x00C86432, 0x000A141E, {(200 * 155 + 10 * 100) / 255, (100 * 155 + 20 * 100) / 255, (50 * 155 + 30 * 100) / 255}},
+        {100,
+         0x00C86432,
+         0x000A141E,
+         {(200 * 155 + 10 * 100) / 255, (100 * 155 + 20 * 100) / 255, (50 * 155 + 30 * 100) / 255}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.alpha);
@@ -74,7 +77,8 @@ TEST_F(Composite, ClipsToBothPicturesLikeThePerPixelBoundsTest) {
     struct Case {
         const char* name;
         int x, y, sourceWidth, sourceHeight;
-        int changedRight, changedBottom;  // the destination's changed area is [0, right) x [0, bottom) shifted
+        int changedRight,
+            changedBottom;  // the destination's changed area is [0, right) x [0, bottom) shifted
         int changedLeft, changedTop;
     };
     const Case cases[] = {
@@ -92,13 +96,15 @@ TEST_F(Composite, ClipsToBothPicturesLikeThePerPixelBoundsTest) {
         int changed = 0;
         for (int y = 0; y < 480; ++y) {
             for (int x = 0; x < 640; ++x) {
-                const bool inside = x >= c.changedLeft && x < c.changedRight && y >= c.changedTop && y < c.changedBottom;
+                const bool inside = x >= c.changedLeft && x < c.changedRight && y >= c.changedTop &&
+                                    y < c.changedBottom;
                 const bool white = Pixel(0, x, y) == Bgr{255, 255, 255};
                 changed += white;
                 if (white != inside) ADD_FAILURE() << "pixel " << x << "," << y;
             }
         }
-        EXPECT_EQ(changed, std::max(0, c.changedRight - c.changedLeft) * std::max(0, c.changedBottom - c.changedTop));
+        EXPECT_EQ(changed, std::max(0, c.changedRight - c.changedLeft) *
+                               std::max(0, c.changedBottom - c.changedTop));
     }
 }
 
@@ -151,7 +157,8 @@ TEST(CompositeBlend, EqualsTheIntegerFormulaForEveryInput) {
         }
     }
     EXPECT_EQ(wrong, 0);
-    for (int x = 0; x <= 65025; ++x) ASSERT_EQ(DivideBy255(static_cast<std::uint16_t>(x)), x / 255) << x;
+    for (int x = 0; x <= 65025; ++x)
+        ASSERT_EQ(DivideBy255(static_cast<std::uint16_t>(x)), x / 255) << x;
 }
 
 }  // namespace

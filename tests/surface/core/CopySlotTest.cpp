@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "SurfaceFixture.h"
-#include "WindowCanvas.h"
+#include "surface/WindowCanvas.h"
+#include "tests/surface/core/SurfaceFixture.h"
 
 namespace surface::testing {
 namespace {
@@ -72,7 +72,8 @@ TEST_F(CopySlot, BlitToWindowShowsTheSlotOnTheCanvasAndPresentsIt) {
     bank.BlitToWindow(0, 6, 4, 4, 4, 0, 0, SRCCOPY);  // cut at the canvas edge
     EXPECT_EQ(canvas.pixelColor(6, 4), 0x00302010u);
     EXPECT_EQ(canvas.pixelColor(7, 5), 0x000000FFu);
-    bank.BlitToWindow(0, INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX, 0, 0, SRCCOPY);  // clips, no overflow
+    bank.BlitToWindow(0, INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX, 0, 0,
+                      SRCCOPY);  // clips, no overflow
     bank.BlitToWindow(0, 0, 0, 8, 6, 0, 0, BLACKNESS);
     EXPECT_EQ(canvas.pixelColor(7, 5), 0u);
     bank.BlitToWindow(3, 0, 0, 8, 6, 0, 0, SRCCOPY);  // empty slot: nothing presented

@@ -3,9 +3,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "BitmapHeader.h"
-#include "PictureWriters.h"
-#include "SurfaceFixture.h"
+#include "surface/BitmapHeader.h"
+#include "tests/surface/core/PictureWriters.h"
+#include "tests/surface/core/SurfaceFixture.h"
 
 namespace surface::testing {
 namespace {
@@ -65,7 +65,8 @@ TEST_F(SaveBmp, TwoByTwoSlotWritesTheSeventyBytesOfTheLayout) {
     EXPECT_EQ(ReadLe32(&bytes[2]), 70u);
     EXPECT_EQ(ReadLe32(&bytes[6]), 0u);
     EXPECT_EQ(ReadLe32(&bytes[10]), 54u);
-    EXPECT_EQ(std::vector<std::uint8_t>(bytes.begin() + 14, bytes.begin() + 54), bank.slot(0).header);
+    EXPECT_EQ(std::vector<std::uint8_t>(bytes.begin() + 14, bytes.begin() + 54),
+              bank.slot(0).header);
     const std::vector<std::uint8_t> row = {3, 2, 1, 3, 2, 1, 0, 0};  // blue, green, red
     EXPECT_EQ(std::vector<std::uint8_t>(bytes.begin() + 54, bytes.begin() + 62), row);
     EXPECT_EQ(std::vector<std::uint8_t>(bytes.begin() + 62, bytes.end()), row);
@@ -116,7 +117,8 @@ TEST_F(SaveBmp, FailureShowsTheMessageAndLeavesTheOldFileWhole) {
 
     // A read-only folder: the temporary file cannot be made, the old picture stays.
     if (::geteuid() != 0) {
-        std::filesystem::permissions(folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+        std::filesystem::permissions(
+            folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
         EXPECT_FALSE(bank.SaveBmp(1, PathOf("keep.bmp").c_str()));
         std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
         EXPECT_EQ(pictures::ReadBytes(PathOf("keep.bmp")), old);

@@ -1,4 +1,4 @@
-#include "PictureWriters.h"
+#include "tests/surface/core/PictureWriters.h"
 
 #include <algorithm>
 #include <cmath>
@@ -57,7 +57,8 @@ bool WritePng(const std::filesystem::path& path, const PngPicture& picture) {
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     std::vector<png_color> palette;
     for (std::size_t i = 0; i + 2 < picture.paletteRgb.size(); i += 3) {
-        palette.push_back({picture.paletteRgb[i], picture.paletteRgb[i + 1], picture.paletteRgb[i + 2]});
+        palette.push_back(
+            {picture.paletteRgb[i], picture.paletteRgb[i + 1], picture.paletteRgb[i + 2]});
     }
     if (!palette.empty()) png_set_PLTE(png, info, palette.data(), static_cast<int>(palette.size()));
     png_write_info(png, info);
@@ -105,7 +106,8 @@ std::vector<std::uint8_t> BmpFile::Bytes() const {
 
 bool WriteBytes(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
     std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
     return static_cast<bool>(out);
 }
 

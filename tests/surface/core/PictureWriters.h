@@ -32,11 +32,11 @@ struct BmpFile {
     std::uint16_t bitCount = 24;
     std::uint32_t compression = 0;
     std::uint32_t clrUsed = 0;
-    std::vector<std::uint32_t> masks;        // written after a 40-byte header, or inside larger ones
-    std::vector<std::uint8_t> paletteBgrx;   // 4 bytes per entry (3 for the 12-byte header)
-    std::vector<std::uint8_t> pixels;        // the stored rows, padding included
-    std::uint32_t gapBeforePixels = 0;       // bytes between the colour table and the pixels
-    bool offBitsPointsAtPixels = true;       // false writes bfOffBits 0
+    std::vector<std::uint32_t> masks;       // written after a 40-byte header, or inside larger ones
+    std::vector<std::uint8_t> paletteBgrx;  // 4 bytes per entry (3 for the 12-byte header)
+    std::vector<std::uint8_t> pixels;       // the stored rows, padding included
+    std::uint32_t gapBeforePixels = 0;      // bytes between the colour table and the pixels
+    bool offBitsPointsAtPixels = true;      // false writes bfOffBits 0
 
     std::vector<std::uint8_t> Bytes() const;
 };

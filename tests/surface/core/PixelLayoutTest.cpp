@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "BitmapHeader.h"
-#include "SurfaceFixture.h"
+#include "surface/BitmapHeader.h"
+#include "tests/surface/core/SurfaceFixture.h"
 
 namespace surface::testing {
 namespace {
@@ -9,7 +9,8 @@ namespace {
 class PixelLayout : public SurfaceFixture {};
 
 TEST_F(PixelLayout, StrideRoundsThreeBytesPerPixelUpToFour) {
-    const std::pair<int, int> cases[] = {{1, 4}, {2, 8}, {3, 12}, {4, 12}, {5, 16}, {640, 1920}, {641, 1924}};
+    const std::pair<int, int> cases[] = {{1, 4},  {2, 8},      {3, 12},    {4, 12},
+                                         {5, 16}, {640, 1920}, {641, 1924}};
     for (auto [width, stride] : cases) EXPECT_EQ(Surface::StrideFor(width), stride) << width;
 }
 
@@ -18,7 +19,8 @@ TEST_F(PixelLayout, CreateFillsPixelsBlueGreenRedAndLeavesZeroPadding) {
     const Slot& s = bank.slot(0);
     EXPECT_EQ(s.stride, 12);
     EXPECT_EQ(s.byteSize, 24);
-    const std::vector<std::uint8_t> row = {0x33, 0x22, 0x11, 0x33, 0x22, 0x11, 0x33, 0x22, 0x11, 0, 0, 0};
+    const std::vector<std::uint8_t> row = {0x33, 0x22, 0x11, 0x33, 0x22, 0x11,
+                                           0x33, 0x22, 0x11, 0,    0,    0};
     EXPECT_EQ(std::vector<std::uint8_t>(s.bits.begin(), s.bits.begin() + 12), row);
     EXPECT_EQ(std::vector<std::uint8_t>(s.bits.begin() + 12, s.bits.end()), row);
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "PixelRows.h"
+#include "surface/PixelRows.h"
 
 namespace surface {
 namespace {
@@ -20,9 +20,10 @@ TEST(PixelRows, EveryRowLengthConvertsEachPixelAndWritesNothingBeyond) {
 
         for (int i = 0; i < count; ++i) {
             const std::uint8_t* p = &bgr[static_cast<std::size_t>(i) * 3];
-            const std::uint32_t expected = 0xFF000000u | (std::uint32_t{p[2]} << 16) |
-                                           (std::uint32_t{p[1]} << 8) | p[0];
-            EXPECT_EQ(out[static_cast<std::size_t>(i)], expected) << "count " << count << " pixel " << i;
+            const std::uint32_t expected =
+                0xFF000000u | (std::uint32_t{p[2]} << 16) | (std::uint32_t{p[1]} << 8) | p[0];
+            EXPECT_EQ(out[static_cast<std::size_t>(i)], expected)
+                << "count " << count << " pixel " << i;
         }
         EXPECT_EQ(out.back(), 0x12345678u) << "count " << count;
     }

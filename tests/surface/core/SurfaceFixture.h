@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "Surface.h"
+#include "surface/Surface.h"
 
 namespace surface::testing {
 
@@ -16,9 +16,10 @@ namespace surface::testing {
 class SurfaceFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 ("surface_core_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder =
+            std::filesystem::temp_directory_path() /
+            ("surface_core_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+             "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         bank.Init(nullptr, 4, [this](const std::string& text, const std::string& caption) {

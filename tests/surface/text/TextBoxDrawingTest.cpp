@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "TextTestSupport.h"
+#include "tests/surface/text/TextTestSupport.h"
 
 namespace surface::testing {
 namespace {
@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(Backgrounds, BoxFill,
                                            FillCase{"NoFillValue", 0x0FFFFFFFu, kGrey},
                                            FillCase{"JustBelow", 0x0FFFFFFEu, 0xFFFFFE},
                                            FillCase{"Red", kRed, kRed}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 // A box reaching out of the slot is filled where it overlaps the slot.
 TEST(BoxFillClipping, BoxOutsideTheSlotIsClipped) {
@@ -191,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(StepCase{"LineBelowTheHeight", 3, 0, 1},  // 4 x 20 = 80 >= 70
                       StepCase{"NegativeLine", -1, 2, 1}, StepCase{"PastTheLine", 1, 10, 1},
                       StepCase{"NegativeOffset", 1, -1, 1}, StepCase{"PastTheBoxWidth", 1, 4, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 // A two-byte length claimed for the last byte of a line draws it as one byte.
 TEST(TextStep, LengthNeverReachesPastTheLine) {

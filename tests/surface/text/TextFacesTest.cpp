@@ -7,9 +7,9 @@
 #include <sstream>
 #include <string>
 
-#include "TextPainterGlyphs.h"
-#include "TextPainterPixels.h"
-#include "TextTestSupport.h"
+#include "surface/text/TextPainterGlyphs.h"
+#include "surface/text/TextPainterPixels.h"
+#include "tests/surface/text/TextTestSupport.h"
 
 namespace surface::testing {
 namespace {

@@ -1,8 +1,8 @@
 // Shift_JIS decoding and the glyph cache behind the text painter.
 #include <gtest/gtest.h>
 
-#include "TextPainterCp932.h"
-#include "TextPainterGlyphs.h"
+#include "surface/text/TextPainterCp932.h"
+#include "surface/text/TextPainterGlyphs.h"
 
 namespace surface::testing {
 namespace {
@@ -18,10 +18,10 @@ struct DecodeCase {
 // full-width tilde for 0x8160 and the NEC circled digits; unassigned codes give 0.
 TEST(Cp932, DecodesCharactersOfOneAndTwoBytes) {
     const DecodeCase cases[] = {
-        {'A', 0, 1, U'A'},          {0x5C, 0, 1, U'\\'},         {0xB1, 0, 1, U'\uFF71'},
-        {0xDF, 0, 1, U'\uFF9F'},    {0x82, 0xA0, 2, U'\u3042'},  {0x88, 0xA4, 2, U'\u611B'},
-        {0x81, 0x60, 2, U'\uFF5E'}, {0x87, 0x40, 2, U'\u2460'},  {0x81, 0xA1, 2, U'\u25A0'},
-        {0x85, 0x40, 2, 0},         {0x82, 0x20, 2, 0},          {0xFD, 0, 1, 0},
+        {'A', 0, 1, U'A'},          {0x5C, 0, 1, U'\\'},        {0xB1, 0, 1, U'\uFF71'},
+        {0xDF, 0, 1, U'\uFF9F'},    {0x82, 0xA0, 2, U'\u3042'}, {0x88, 0xA4, 2, U'\u611B'},
+        {0x81, 0x60, 2, U'\uFF5E'}, {0x87, 0x40, 2, U'\u2460'}, {0x81, 0xA1, 2, U'\u25A0'},
+        {0x85, 0x40, 2, 0},         {0x82, 0x20, 2, 0},         {0xFD, 0, 1, 0},
     };
     text::Cp932Decoder decoder;
     for (const DecodeCase& c : cases) {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "TextTestSupport.h"
+#include "tests/surface/text/TextTestSupport.h"
 
 namespace surface::testing {
 namespace {
@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PitchCase{"HalfWidthKana", "\xb1\xb2\xb3\xb4", 20},  // ｱｲｳｴ
                       PitchCase{"OddSize", "HHH\x82\xa0HH", 21},
                       PitchCase{"Large", "H\x82\xa0H", 40}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 // Which rows of the slot hold text ink.
 std::vector<bool> InkRows(const TextCanvas& canvas) {

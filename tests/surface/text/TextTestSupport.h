@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "Surface.h"
-#include "TextPainter.h"
+#include "surface/Surface.h"
+#include "surface/text/TextPainter.h"
 
 namespace surface::testing {
 

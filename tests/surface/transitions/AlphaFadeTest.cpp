@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "AlphaFade.h"
-#include "RecordingCanvas.h"
-#include "Transitions.h"
+#include "surface/transitions/AlphaFade.h"
+#include "surface/transitions/Transitions.h"
+#include "tests/surface/transitions/RecordingCanvas.h"
 
 namespace surface::testing {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "RecordingCanvas.h"
-#include "Transitions.h"
+#include "surface/transitions/Transitions.h"
+#include "tests/surface/transitions/RecordingCanvas.h"
 
 namespace surface::testing {
 namespace {
@@ -9,8 +9,7 @@ namespace {
 constexpr ColorRef kOldScreen = 0x00123456u;
 
 // The colour of one canvas pixel at each present.
-std::vector<ColorRef> PixelAtEachFrame(Stage& stage, int x, int y, int kind, int steps,
-                                       int delta) {
+std::vector<ColorRef> PixelAtEachFrame(Stage& stage, int x, int y, int kind, int steps, int delta) {
     std::vector<ColorRef> frames;
     stage.canvas.onPresent = [&](const RecordingCanvas& canvas, const Rect&) {
         frames.push_back(canvas.pixelColor(x, y));
@@ -36,18 +35,18 @@ TEST(PixelFade, FramesRiseUnderACeilingOrFallToAFloor) {
     };
     const Case cases[] = {
         {"fade in on white", Grey(255), 12,
-         Greys({0, 12, 24, 36, 48, 60, 72, 84, 96, 108, 120, 132, 144, 156, 168, 180, 192, 204,
-                216, 228})},
+         Greys({0,   12,  24,  36,  48,  60,  72,  84,  96,  108,
+                120, 132, 144, 156, 168, 180, 192, 204, 216, 228})},
         {"fade in on black", Grey(0), 12, std::vector<ColorRef>(20, 0)},
         {"fade in on grey", Grey(100), 12,
-         Greys({0, 12, 24, 36, 48, 60, 72, 84, 96, 100, 100, 100, 100, 100, 100, 100, 100, 100,
-                100, 100})},
+         Greys({0,   12,  24,  36,  48,  60,  72,  84,  96,  100,
+                100, 100, 100, 100, 100, 100, 100, 100, 100, 100})},
         {"fade out on black", Grey(0), -12,
-         Greys({0, 243, 231, 219, 207, 195, 183, 171, 159, 147, 135, 123, 111, 99, 87, 75, 63,
-                51, 39, 27})},
+         Greys({0,   243, 231, 219, 207, 195, 183, 171, 159, 147,
+                135, 123, 111, 99,  87,  75,  63,  51,  39,  27})},
         {"fade out on grey", Grey(100), -12,
-         Greys({0, 243, 231, 219, 207, 195, 183, 171, 159, 147, 135, 123, 111, 100, 100, 100,
-                100, 100, 100, 100})},
+         Greys({0,   243, 231, 219, 207, 195, 183, 171, 159, 147,
+                135, 123, 111, 100, 100, 100, 100, 100, 100, 100})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -181,9 +180,12 @@ TEST(PixelEffect, DrawsNothingWithoutPictureStepsOrKnownKind) {
         int kind;
         int steps;
     };
-    const Case cases[] = {{"empty slot", 1, kPixelFade, 20},  {"invalid slot", 4, kPixelFade, 20},
-                          {"no steps", 0, kPixelMosaic, 0},   {"negative steps", 0, kPixelFade, -3},
-                          {"kind 3", 0, 3, 20},               {"kind -1", 0, -1, 20}};
+    const Case cases[] = {{"empty slot", 1, kPixelFade, 20},
+                          {"invalid slot", 4, kPixelFade, 20},
+                          {"no steps", 0, kPixelMosaic, 0},
+                          {"negative steps", 0, kPixelFade, -3},
+                          {"kind 3", 0, 3, 20},
+                          {"kind -1", 0, -1, 20}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Stage stage(4, 4, 0x00FFFFFFu);

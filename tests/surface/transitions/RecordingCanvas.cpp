@@ -1,12 +1,11 @@
-#include "RecordingCanvas.h"
+#include "tests/surface/transitions/RecordingCanvas.h"
 
 #include <algorithm>
 
 namespace surface::testing {
 
 RecordingCanvas::RecordingCanvas(int width, int height)
-    : MemoryCanvas(width, height),
-      shown_(static_cast<std::size_t>(width) * height, ToPixel(0)) {}
+    : MemoryCanvas(width, height), shown_(static_cast<std::size_t>(width) * height, ToPixel(0)) {}
 
 void RecordingCanvas::present(const Rect& changed) {
     MemoryCanvas::present(changed);

@@ -4,8 +4,8 @@
 #include <functional>
 #include <vector>
 
-#include "Surface.h"
-#include "WindowCanvas.h"
+#include "surface/Surface.h"
+#include "surface/WindowCanvas.h"
 
 namespace surface::testing {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "RecordingCanvas.h"
-#include "Transitions.h"
+#include "surface/transitions/Transitions.h"
+#include "tests/surface/transitions/RecordingCanvas.h"
 
 namespace surface::testing {
 namespace {
@@ -15,12 +15,20 @@ TEST(ShowWithTransition, RunsTheEffectOfEachDisplayMethod) {
     };
     // A 40 x 20 window: curtains of 20 and 10 steps, blinds of 2 bands (17 strips) across
     // and 1 band (9 strips) down.
-    const Case cases[] = {{0, 0, 0, -1},   {1, 0, 0, -1},     {2, 20, kWipeStepMs, -1},
-                          {3, 10, kWipeStepMs, -1},           {4, 200, kWipeStepMs, -1},
-                          {5, 17, kBlindStripMs, -1},         {6, 9, kBlindStripMs, -1},
-                          {7, 20, kWipeStepMs, -1},           {8, 20, kFadeFrameMs, 243},
-                          {9, 20, kFadeFrameMs, 12},          {10, 5, kMosaicFrameMs, -1},
-                          {11, 0, 0, -1},  {12, 0, 0, -1},    {-1, 0, 0, -1}};
+    const Case cases[] = {{0, 0, 0, -1},
+                          {1, 0, 0, -1},
+                          {2, 20, kWipeStepMs, -1},
+                          {3, 10, kWipeStepMs, -1},
+                          {4, 200, kWipeStepMs, -1},
+                          {5, 17, kBlindStripMs, -1},
+                          {6, 9, kBlindStripMs, -1},
+                          {7, 20, kWipeStepMs, -1},
+                          {8, 20, kFadeFrameMs, 243},
+                          {9, 20, kFadeFrameMs, 12},
+                          {10, 5, kMosaicFrameMs, -1},
+                          {11, 0, 0, -1},
+                          {12, 0, 0, -1},
+                          {-1, 0, 0, -1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
         Stage stage(40, 20, 0x00646464u);  // grey 100

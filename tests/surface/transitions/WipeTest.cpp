@@ -4,8 +4,8 @@
 #include <map>
 #include <set>
 
-#include "RecordingCanvas.h"
-#include "Transitions.h"
+#include "surface/transitions/Transitions.h"
+#include "tests/surface/transitions/RecordingCanvas.h"
 
 namespace surface::testing {
 namespace {
@@ -104,7 +104,7 @@ TEST(WipeCurtain, FillsEvenLinesFromTheStartAndOddLinesFromTheEnd) {
         int width;
         int height;
         std::size_t steps;
-        int lastFirst;   // the last step's two lines
+        int lastFirst;  // the last step's two lines
         int lastSecond;
     };
     const Case cases[] = {{kWipeColumnCurtain, 639, 3, 320, 638, 1},
@@ -161,10 +161,8 @@ TEST(WipeBox, ClosesToBlackThenOpensFromTheCentre) {
     EXPECT_EQ(stage.canvas.stepsAfterPauses()[54],
               (std::vector<Rect>{{0, 0, 324, 480}, {316, 0, 324, 480}}));
     EXPECT_EQ(stage.canvas.stepsAfterPauses()[53],
-              (std::vector<Rect>{{0, 0, 318, 480},
-                                 {322, 0, 318, 480},
-                                 {318, 0, 4, 212},
-                                 {318, 268, 4, 212}}));
+              (std::vector<Rect>{
+                  {0, 0, 318, 480}, {322, 0, 318, 480}, {318, 0, 4, 212}, {318, 268, 4, 212}}));
     EXPECT_EQ(stage.canvas.presents().back(), (Rect{-274, -156, 1188, 792}));
     ExpectEveryFrameShown(stage.canvas);
 }
@@ -190,8 +188,7 @@ TEST(WipeZoom, GrowsFromTheCentreBeyondTheWindow) {
     for (const auto& [x, y] : {std::pair{0, 0}, {320, 240}, {639, 479}, {100, 400}}) {
         const int sourceX = (x + 256) * 640 / 1152;
         const int sourceY = (y + 192) * 480 / 864;
-        EXPECT_EQ(stage.canvas.pixelColor(x, y), PatternColour(sourceX, sourceY))
-            << x << "," << y;
+        EXPECT_EQ(stage.canvas.pixelColor(x, y), PatternColour(sourceX, sourceY)) << x << "," << y;
     }
     EXPECT_EQ(stage.canvas.pixelColor(0, 0), PatternColour(142, 106));
     ExpectEveryFrameShown(stage.canvas);
@@ -268,12 +265,11 @@ TEST(WipeBlinds, OpensBandsOfTwentyOneAfterAnother) {
         EXPECT_EQ(lastPass, c.passesWithStrips);
         // Every line but the first shows the new picture; the first waits for a repaint.
         const Rect first = rows ? Rect{0, 0, c.width, 1} : Rect{0, 0, 1, c.height};
-        const Rect rest = rows ? Rect{0, 1, c.width, c.height - 1}
-                               : Rect{1, 0, c.width - 1, c.height};
+        const Rect rest =
+            rows ? Rect{0, 1, c.width, c.height - 1} : Rect{1, 0, c.width - 1, c.height};
         EXPECT_TRUE(ShowsPicture(stage.canvas, stage.surface, rest));
         EXPECT_EQ(stage.canvas.pixelColor(first.x, first.y), kOldScreen);
-        EXPECT_EQ(stage.canvas.pixelColor(first.x + first.width - 1,
-                                          first.y + first.height - 1),
+        EXPECT_EQ(stage.canvas.pixelColor(first.x + first.width - 1, first.y + first.height - 1),
                   kOldScreen);
         ExpectEveryFrameShown(stage.canvas);
     }

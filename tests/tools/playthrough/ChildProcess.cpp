@@ -1,4 +1,4 @@
-#include "ChildProcess.h"
+#include "tests/tools/playthrough/ChildProcess.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -9,9 +9,7 @@
 #include <cstdlib>
 #include <thread>
 
-ChildProcess::~ChildProcess() {
-    terminate();
-}
+ChildProcess::~ChildProcess() { terminate(); }
 
 bool ChildProcess::start(const std::vector<std::string>& argv, const Options& options) {
     std::vector<char*> args;

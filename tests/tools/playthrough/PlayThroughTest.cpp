@@ -12,11 +12,11 @@
 #include <map>
 #include <thread>
 
-#include "ChildProcess.h"
-#include "Pictures.h"
-#include "SamplePages.h"
-#include "XSession.h"
-#include "save/SaveFile.h"
+#include "player/save/SaveFile.h"
+#include "tests/tools/playthrough/ChildProcess.h"
+#include "tests/tools/playthrough/XSession.h"
+#include "tools/sample_game/Pictures.h"
+#include "tools/sample_game/SamplePages.h"
 
 namespace {
 
@@ -240,7 +240,7 @@ TEST_F(PlayThrough, EveryRoadWithSaveAndLoad) {
                                   {540, 124, picture("star.bmp", 60, 64)}}));
     // Typed out to its closing "。": a click before that would only finish the text.
     STEP(expectText("page107_typed", 448, 370, 472, 394));
-    click(320, 240);                                        // → 110 with 2 pieces
+    click(320, 240);  // → 110 with 2 pieces
     STEP(expectCount("page110_sea"));
     click(320, 240);  // 2 is not above 2 → 111, whose guard for the sea shows its line
     STEP(expectNotEnough("page111_sea"));

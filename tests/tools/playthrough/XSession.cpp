@@ -1,4 +1,4 @@
-#include "XSession.h"
+#include "tests/tools/playthrough/XSession.h"
 
 #include <poll.h>
 #include <unistd.h>
@@ -63,9 +63,7 @@ void XSession::click(const std::string& window, int x, int y, int button) {
         " click " + std::to_string(button));
 }
 
-void XSession::key(const std::string& keys) {
-    run("xdotool key " + keys);
-}
+void XSession::key(const std::string& keys) { run("xdotool key " + keys); }
 
 Screenshot XSession::capture(const std::string& window) {
     const std::string ppm = run("import -window " + window + " -depth 8 ppm:-");

@@ -5,10 +5,10 @@
 #include <memory>
 #include <optional>
 
-#include "TextPainterCp932.h"
-#include "TextPainterFace.h"
-#include "TextPainterFonts.h"
-#include "TextPainterGlyphCache.h"
+#include "surface/text/TextPainterCp932.h"
+#include "surface/text/TextPainterFace.h"
+#include "surface/text/TextPainterFonts.h"
+#include "surface/text/TextPainterGlyphCache.h"
 
 // Internal to the text painter: the glyph of a Shift_JIS character in a font kind.
 namespace surface::text {

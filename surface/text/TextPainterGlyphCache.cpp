@@ -1,5 +1,5 @@
 // The bounded store of rasterised glyphs.
-#include "TextPainterGlyphCache.h"
+#include "surface/text/TextPainterGlyphCache.h"
 
 #include <utility>
 

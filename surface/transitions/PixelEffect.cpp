@@ -2,9 +2,9 @@
 #include <array>
 #include <cstring>
 
-#include "Surface.h"
-#include "Transitions.h"
-#include "WindowCanvas.h"
+#include "surface/Surface.h"
+#include "surface/WindowCanvas.h"
+#include "surface/transitions/Transitions.h"
 
 namespace surface {
 
@@ -55,10 +55,9 @@ void MapPixels(const Slot& source, std::vector<std::uint8_t>& frame, const ByteM
 void Mosaic(const Slot& source, std::vector<std::uint8_t>& frame, int e) {
     for (int y = 0; y < source.height; ++y) {
         const int blockY = (y >> e) << e;
-        const std::uint8_t* in = source.bits.data() +
-                                 Surface::PixelOffset(source.stride, source.height, 0, blockY);
-        std::uint8_t* out =
-            frame.data() + Surface::PixelOffset(source.stride, source.height, 0, y);
+        const std::uint8_t* in =
+            source.bits.data() + Surface::PixelOffset(source.stride, source.height, 0, blockY);
+        std::uint8_t* out = frame.data() + Surface::PixelOffset(source.stride, source.height, 0, y);
         for (int x = 0; x < source.width; ++x) {
             std::memcpy(out + 3 * x, in + 3 * ((x >> e) << e), 3);
         }

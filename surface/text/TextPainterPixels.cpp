@@ -1,5 +1,5 @@
 // Fills and glyph blending on 24-bit bottom-up slots.
-#include "TextPainterPixels.h"
+#include "surface/text/TextPainterPixels.h"
 
 #include <algorithm>
 #include <array>

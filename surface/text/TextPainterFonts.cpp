@@ -1,5 +1,5 @@
 // Font kinds to faces, and faces to font files through a private fontconfig configuration.
-#include "TextPainterFonts.h"
+#include "surface/text/TextPainterFonts.h"
 
 #include <fontconfig/fontconfig.h>
 
@@ -11,24 +11,37 @@ namespace surface::text {
 
 FontStyle StyleForKind(std::int32_t fontKind) {
     switch (fontKind) {
-        case 0: return {FaceId::Mincho, false, false, false};
-        case 1: return {FaceId::Gothic, false, false, false};
-        case 2: return {FaceId::Mincho, true, false, false};
-        case 3: return {FaceId::Gothic, true, false, false};
-        case 4: return {FaceId::Mincho, false, true, false};
-        case 5: return {FaceId::Gothic, false, true, false};
-        case 6: return {FaceId::Mincho, false, false, true};
-        case 7: return {FaceId::Gothic, false, false, true};
-        case 8: return {FaceId::Symbol, false, false, false};
-        default: return {FaceId::Gothic, false, false, false};
+        case 0:
+            return {FaceId::Mincho, false, false, false};
+        case 1:
+            return {FaceId::Gothic, false, false, false};
+        case 2:
+            return {FaceId::Mincho, true, false, false};
+        case 3:
+            return {FaceId::Gothic, true, false, false};
+        case 4:
+            return {FaceId::Mincho, false, true, false};
+        case 5:
+            return {FaceId::Gothic, false, true, false};
+        case 6:
+            return {FaceId::Mincho, false, false, true};
+        case 7:
+            return {FaceId::Gothic, false, false, true};
+        case 8:
+            return {FaceId::Symbol, false, false, false};
+        default:
+            return {FaceId::Gothic, false, false, false};
     }
 }
 
 const char* FaceName(FaceId face) {
     switch (face) {
-        case FaceId::Mincho: return "ＭＳ 明朝";
-        case FaceId::Gothic: return "ＭＳ ゴシック";
-        case FaceId::Symbol: return "Symbol";
+        case FaceId::Mincho:
+            return "ＭＳ 明朝";
+        case FaceId::Gothic:
+            return "ＭＳ ゴシック";
+        case FaceId::Symbol:
+            return "Symbol";
     }
     return "";
 }

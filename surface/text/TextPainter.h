@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Surface.h"
+#include "surface/Surface.h"
 
 namespace surface {
 
@@ -30,7 +30,7 @@ struct TextBoxParams {
     std::int32_t y = 0;
     std::int32_t width = 0;
     std::int32_t height = 0;
-    std::int32_t size = 0;           // character height in pixels, also the layout unit
+    std::int32_t size = 0;  // character height in pixels, also the layout unit
     ColorRef textColour = 0;
     std::uint32_t background = 0xFFFFFFFFu;  // fill colour; 0x0FFFFFFF or more: no fill
     std::int32_t fontKind = MinchoFont;

@@ -1,5 +1,5 @@
 // Shift_JIS characters to Unicode through iconv, one character at a time.
-#include "TextPainterCp932.h"
+#include "surface/text/TextPainterCp932.h"
 
 #include <array>
 

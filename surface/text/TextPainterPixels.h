@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "Surface.h"
-#include "TextPainterFace.h"
+#include "surface/Surface.h"
+#include "surface/text/TextPainterFace.h"
 
 // Internal to the text painter: the pixel work on a slot, clipped to the slot.
 namespace surface::text {

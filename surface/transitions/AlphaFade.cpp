@@ -1,10 +1,10 @@
-#include "AlphaFade.h"
+#include "surface/transitions/AlphaFade.h"
 
 #include <algorithm>
 
-#include "Surface.h"
-#include "Transitions.h"
-#include "WindowCanvas.h"
+#include "surface/Surface.h"
+#include "surface/WindowCanvas.h"
+#include "surface/transitions/Transitions.h"
 
 namespace surface {
 

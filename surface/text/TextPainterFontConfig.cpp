@@ -1,7 +1,7 @@
 // The fontconfig configuration of the text faces, kept inside the program so that a copy of
 // the player alone in a game folder still finds them. resources/fonts.conf holds the same
 // text for reading and for the fontconfig tools; a test keeps the two equal.
-#include "TextPainterFonts.h"
+#include "surface/text/TextPainterFonts.h"
 
 namespace surface::text {
 

@@ -1,6 +1,6 @@
 // One font file opened with FreeType: character lookup, GDI-like cell scaling and glyph
 // rasterising with synthetic bold and italic.
-#include "TextPainterFace.h"
+#include "surface/text/TextPainterFace.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <cstdint>
 #include <iconv.h>
+#include <cstdint>
 #include <unordered_map>
 
 // Internal to the text painter: Shift_JIS (code page 932) characters to Unicode.

@@ -9,7 +9,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
-#include "TextPainterFonts.h"
+#include "surface/text/TextPainterFonts.h"
 
 // Internal to the text painter: one opened font file and the glyphs rasterised from it.
 namespace surface::text {

@@ -1,10 +1,10 @@
-#include "Transitions.h"
+#include "surface/transitions/Transitions.h"
 
 #include <algorithm>
 
-#include "BitmapHeader.h"
-#include "Surface.h"
-#include "WindowCanvas.h"
+#include "surface/BitmapHeader.h"
+#include "surface/Surface.h"
+#include "surface/WindowCanvas.h"
 
 namespace surface {
 
@@ -142,14 +142,29 @@ void Surface::Wipe(int slot, int kind, int steps, int width, int height, std::ui
     const int n = steps > 0 ? steps : kDefaultWipeSteps;
     WipeDrawer draw(*owner_, slots_[static_cast<std::size_t>(slot)], rop);
     switch (kind) {
-        case kWipeWhole: draw.copy({0, 0, w, h}); break;
-        case kWipeColumnCurtain: Curtain(draw, w, h, false); break;
-        case kWipeRowCurtain: Curtain(draw, w, h, true); break;
-        case kWipeBox: Box(draw, w, h, n); break;
-        case kWipeColumnBlinds: Blinds(draw, w, h, false); break;
-        case kWipeRowBlinds: Blinds(draw, w, h, true); break;
-        case kWipeZoom: Zoom(draw, w, h, n); break;
-        default: break;
+        case kWipeWhole:
+            draw.copy({0, 0, w, h});
+            break;
+        case kWipeColumnCurtain:
+            Curtain(draw, w, h, false);
+            break;
+        case kWipeRowCurtain:
+            Curtain(draw, w, h, true);
+            break;
+        case kWipeBox:
+            Box(draw, w, h, n);
+            break;
+        case kWipeColumnBlinds:
+            Blinds(draw, w, h, false);
+            break;
+        case kWipeRowBlinds:
+            Blinds(draw, w, h, true);
+            break;
+        case kWipeZoom:
+            Zoom(draw, w, h, n);
+            break;
+        default:
+            break;
     }
 }
 
@@ -173,12 +188,24 @@ void ShowWithTransition(Surface& surface, int screenSlot, std::int32_t kind) {
         case TransitionKind::Instant:
             surface.BlitToWindow(screenSlot, 0, 0, w, h, 0, 0, SRCCOPY);
             break;
-        case TransitionKind::HorizontalCurtain: wipe(kWipeColumnCurtain, 0); break;
-        case TransitionKind::VerticalCurtain: wipe(kWipeRowCurtain, 0); break;
-        case TransitionKind::Box: wipe(kWipeBox, kBoxSteps); break;
-        case TransitionKind::HorizontalBlind: wipe(kWipeColumnBlinds, 0); break;
-        case TransitionKind::VerticalBlind: wipe(kWipeRowBlinds, 0); break;
-        case TransitionKind::ZoomIn: wipe(kWipeZoom, kZoomSteps); break;
+        case TransitionKind::HorizontalCurtain:
+            wipe(kWipeColumnCurtain, 0);
+            break;
+        case TransitionKind::VerticalCurtain:
+            wipe(kWipeRowCurtain, 0);
+            break;
+        case TransitionKind::Box:
+            wipe(kWipeBox, kBoxSteps);
+            break;
+        case TransitionKind::HorizontalBlind:
+            wipe(kWipeColumnBlinds, 0);
+            break;
+        case TransitionKind::VerticalBlind:
+            wipe(kWipeRowBlinds, 0);
+            break;
+        case TransitionKind::ZoomIn:
+            wipe(kWipeZoom, kZoomSteps);
+            break;
         case TransitionKind::FadeOut:
             surface.PixelEffect(screenSlot, kPixelFade, kFadeSteps, -kFadeDelta);
             break;
@@ -188,7 +215,8 @@ void ShowWithTransition(Surface& surface, int screenSlot, std::int32_t kind) {
         case TransitionKind::Mosaic:
             surface.PixelEffect(screenSlot, kPixelMosaic, kMosaicSteps, kMosaicDelta);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

@@ -1,11 +1,11 @@
 // Text boxes: the fixed-pitch layout, the restore and fill of the box, and each character
 // drawn with its one-pixel black shadow.
-#include "TextPainter.h"
+#include "surface/text/TextPainter.h"
 
 #include <algorithm>
 
-#include "TextPainterGlyphs.h"
-#include "TextPainterPixels.h"
+#include "surface/text/TextPainterGlyphs.h"
+#include "surface/text/TextPainterPixels.h"
 
 namespace surface {
 

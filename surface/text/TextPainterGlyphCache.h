@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <unordered_map>
 
-#include "TextPainterFace.h"
-#include "TextPainterFonts.h"
+#include "surface/text/TextPainterFace.h"
+#include "surface/text/TextPainterFonts.h"
 
 // Internal to the text painter: rasterised glyphs kept between calls.
 namespace surface::text {

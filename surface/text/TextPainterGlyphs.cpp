@@ -1,5 +1,5 @@
 // Characters to glyphs: face choice, Shift_JIS decoding, fallback and the cache.
-#include "TextPainterGlyphs.h"
+#include "surface/text/TextPainterGlyphs.h"
 
 namespace surface::text {
 
