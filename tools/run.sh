@@ -11,6 +11,6 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$jobs" --target make_sample_game Lumetto
 
 rm -rf sample-game
-build/tools/sample_game/make_sample_game sample-game build/player/Lumetto
+build/tools/sample_game/make_sample_game sample-game build/bin/Lumetto
 # The game is named after its folder, so the player's copy is sample-game/sample-game.
 cd sample-game && exec ./sample-game
