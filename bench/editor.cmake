@@ -1,0 +1,7 @@
+# bench_editor: opening a project through the editor's operations against the story
+# library's read of the same file alone, measured in the same run.
+if(TARGET editor_core)
+  add_executable(bench_editor ${CMAKE_CURRENT_LIST_DIR}/editor.cpp)
+  target_link_libraries(bench_editor PRIVATE editor_core benchmark::benchmark
+                        benchmark::benchmark_main)
+endif()
