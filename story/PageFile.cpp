@@ -7,7 +7,9 @@
 #include "story/StoryFileNames.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
+#include <utility>
 
 namespace story {
 namespace {
@@ -21,23 +23,28 @@ bool isTextOrSelect(CommandKind kind) {
     return kind == CommandKind::Text || kind == CommandKind::Select;
 }
 
+// Gives the next line of a page file as its readers take it; false at the end.
+using LineSource = std::function<bool(std::string&)>;
+
 // Reads the commands of one page from just after its header line.
 class PageBodyReader {
 public:
-    PageBodyReader(PageLineReader& lines, Reader reader)
-        : lines_(lines), editor_(reader == Reader::Editor) {}
+    PageBodyReader(LineSource lines, Reader reader)
+        : lines_(std::move(lines)), editor_(reader == Reader::Editor) {}
 
-    void readInto(PageScript& script) {
+    // Returns how many lines after the header belong to the page: the line that ended it
+    // (a header or a line that is no command) is not counted.
+    std::size_t readInto(PageScript& script) {
         std::string piece;
         while (nextPiece(piece)) {
             if (leadingInteger(piece) != 0) {
-                return;
+                return taken_ - 1;
             }
             ScriptCommand command;
             command.line = lineContent(piece);
             command.kind = commandKindOf(command.line);
             if (command.kind == CommandKind::NotCommand) {
-                return;
+                return taken_ - 1;
             }
             if (isTextOrSelect(command.kind)) {
                 command.block = static_cast<std::int32_t>(script.blocks.size());
@@ -46,6 +53,7 @@ public:
             }
             script.commands.push_back(std::move(command));
         }
+        return taken_;
     }
 
 private:
@@ -56,7 +64,11 @@ private:
             pending_.reset();
             return true;
         }
-        return lines_.next(piece);
+        if (!lines_(piece)) {
+            return false;
+        }
+        ++taken_;
+        return true;
     }
 
     void readTextLines(TextBlock& block) {
@@ -71,9 +83,10 @@ private:
         }
     }
 
-    PageLineReader& lines_;
+    LineSource lines_;
     bool editor_;
     std::optional<std::string> pending_;
+    std::size_t taken_ = 0;
 };
 
 // The block of a page as written: header, command lines, each block's text lines.
@@ -147,7 +160,8 @@ PageReadResult readPage(const std::filesystem::path& projectFolder, std::int32_t
         result.status = PageReadStatus::PageMissing;
         return result;
     }
-    PageBodyReader(lines, reader).readInto(result.script);
+    PageBodyReader([&lines](std::string& line) { return lines.next(line); }, reader)
+        .readInto(result.script);
     return result;
 }
 
@@ -204,16 +218,30 @@ LinkStatus linkPage(const std::filesystem::path& projectFolder, std::int32_t pag
         report(messages, kNoSuchPage);
         return LinkStatus::PageMissing;
     }
-    for (std::size_t line = span->begin + 1; line < span->end; ++line) {
-        if (commandKindOf(lines[line]) == CommandKind::Next) {
-            return LinkStatus::AlreadyLinked;
-        }
+    // The block as the game reads it, which may end before the next header.
+    PageScript script;
+    std::size_t next = span->begin + 1;
+    const std::size_t taken = PageBodyReader(
+                                  [&lines, &next](std::string& line) {
+                                      if (next >= lines.size()) {
+                                          return false;
+                                      }
+                                      line = lines[next++];
+                                      return true;
+                                  },
+                                  Reader::Editor)
+                                  .readInto(script);
+    if (std::any_of(
+            script.commands.begin(), script.commands.end(),
+            [](const ScriptCommand& command) { return command.kind == CommandKind::Next; })) {
+        return LinkStatus::AlreadyLinked;
     }
-    std::string& last = lines[span->end - 1];
+    const std::size_t end = span->begin + 1 + taken;
+    std::string& last = lines[end - 1];
     if (last.back() != '\n') {
         last += kLineEnd;
     }
-    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(span->end),
+    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(end),
                  formatCommand(NextCommand{target, 0}) + kLineEnd);
     std::string bytes;
     for (const std::string& line : lines) {

@@ -137,6 +137,26 @@ TEST_F(PageLinkTest, AddsANextLineAsTheBlocksLastLine) {
     EXPECT_TRUE(log.texts.empty());
 }
 
+TEST_F(PageLinkTest, TheNextLineGoesWhereThePlayerStillReadsIt) {
+    // Page 101's block ends for its readers at the blank line and at the unknown line;
+    // a Next behind them, or after them, would never be reached.
+    folder.write("dat/1.dat",
+                 "101\r\nSleep,1,0\r\n\r\nNext,103,0\r\n102\r\nSleep,2,0\r\nsleep,0,0\r\n"
+                 "Sleep,3,0\r\n");
+
+    EXPECT_EQ(link(101, 104), LinkStatus::Linked);
+    EXPECT_EQ(link(102, 105), LinkStatus::Linked);
+    EXPECT_EQ(folder.read("dat/1.dat"),
+              "101\r\nSleep,1,0\r\nNext,104,0\r\n\r\nNext,103,0\r\n102\r\nSleep,2,0\r\n"
+              "Next,105,0\r\nsleep,0,0\r\nSleep,3,0\r\n");
+    for (const std::int32_t page : {101, 102}) {
+        const PageScript script = readPage(folder.path(), page, Reader::Player, log.sink()).script;
+        ASSERT_FALSE(script.commands.empty());
+        EXPECT_EQ(script.commands.back().kind, CommandKind::Next) << page;
+    }
+    EXPECT_EQ(link(101, 105), LinkStatus::AlreadyLinked);
+}
+
 TEST_F(PageLinkTest, RefusesPagesThatAreNotThere) {
     EXPECT_EQ(link(100, 101), LinkStatus::FileUnreadable);
     folder.write("dat/1.dat", "100\r\nSleep,0,1");
