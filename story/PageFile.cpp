@@ -106,19 +106,19 @@ std::string formatBlock(const PageScript& script) {
     return block;
 }
 
-// Where a page's block lies among the lines of its file: [begin, end).
+// Where a page's block lies among the pieces of its file: [begin, end).
 struct BlockSpan {
     std::size_t begin = 0;
     std::size_t end = 0;
 };
 
-std::optional<BlockSpan> findBlock(const std::vector<std::string>& lines, std::int32_t page) {
-    for (std::size_t header = 0; header < lines.size(); ++header) {
-        if (leadingInteger(lines[header]) != page || page == 0) {
+std::optional<BlockSpan> findBlock(const std::vector<FilePiece>& pieces, std::int32_t page) {
+    for (std::size_t header = 0; header < pieces.size(); ++header) {
+        if (leadingInteger(pieces[header].read) != page || page == 0) {
             continue;
         }
         std::size_t end = header + 1;
-        while (end < lines.size() && leadingInteger(lines[end]) == 0) {
+        while (end < pieces.size() && leadingInteger(pieces[end].read) == 0) {
             ++end;
         }
         return BlockSpan{header, end};
@@ -126,12 +126,11 @@ std::optional<BlockSpan> findBlock(const std::vector<std::string>& lines, std::i
     return std::nullopt;
 }
 
-// Joins the lines again, giving a last line without line end one before more follows.
-void appendLine(std::string& bytes, std::string_view line) {
+// Ends what was written so far with a line end, so that the next bytes start a line.
+void endLine(std::string& bytes) {
     if (!bytes.empty() && bytes.back() != '\n') {
         bytes += kLineEnd;
     }
-    bytes += line;
 }
 
 }  // namespace
@@ -172,26 +171,27 @@ PageWriteStatus savePage(const std::filesystem::path& projectFolder, const PageS
     }
     const std::filesystem::path file = projectFolder / pageFileName(script.page);
     const std::string block = formatBlock(script);
-    std::string old;
+    std::vector<FilePiece> pieces;
     std::error_code error;
     const bool exists = std::filesystem::exists(file, error);
-    if (exists && !readWholeFile(file, old)) {
+    if (exists && !readFilePieces(file, pieces)) {
         report(messages, kCannotCreate);
         return PageWriteStatus::Failed;
     }
-    const std::vector<std::string> lines = splitKeepingLineEnds(old);
-    const std::optional<BlockSpan> span = findBlock(lines, script.page);
+    const std::optional<BlockSpan> span = findBlock(pieces, script.page);
     std::string bytes;
-    for (std::size_t index = 0; index < lines.size(); ++index) {
+    for (std::size_t index = 0; index < pieces.size(); ++index) {
         if (span && index == span->begin) {
-            appendLine(bytes, block);
+            endLine(bytes);
+            bytes += block;
         }
         if (!span || index < span->begin || index >= span->end) {
-            appendLine(bytes, lines[index]);
+            bytes += pieces[index].bytes;
         }
     }
     if (!span) {
-        appendLine(bytes, block);
+        endLine(bytes);
+        bytes += block;
     }
     if (!writeFileAtomically(file, bytes)) {
         report(messages, kCannotCreate);
@@ -207,13 +207,12 @@ LinkStatus linkPage(const std::filesystem::path& projectFolder, std::int32_t pag
         return LinkStatus::NotInProject;
     }
     const std::filesystem::path file = projectFolder / pageFileName(page);
-    std::string old;
-    if (!readWholeFile(file, old)) {
+    std::vector<FilePiece> pieces;
+    if (!readFilePieces(file, pieces)) {
         report(messages, kReadFailed);
         return LinkStatus::FileUnreadable;
     }
-    std::vector<std::string> lines = splitKeepingLineEnds(old);
-    const std::optional<BlockSpan> span = findBlock(lines, page);
+    const std::optional<BlockSpan> span = findBlock(pieces, page);
     if (!span) {
         report(messages, kNoSuchPage);
         return LinkStatus::PageMissing;
@@ -222,11 +221,11 @@ LinkStatus linkPage(const std::filesystem::path& projectFolder, std::int32_t pag
     PageScript script;
     std::size_t next = span->begin + 1;
     const std::size_t taken = PageBodyReader(
-                                  [&lines, &next](std::string& line) {
-                                      if (next >= lines.size()) {
+                                  [&pieces, &next](std::string& line) {
+                                      if (next >= pieces.size()) {
                                           return false;
                                       }
-                                      line = lines[next++];
+                                      line = pieces[next++].read;
                                       return true;
                                   },
                                   Reader::Editor)
@@ -237,15 +236,17 @@ LinkStatus linkPage(const std::filesystem::path& projectFolder, std::int32_t pag
         return LinkStatus::AlreadyLinked;
     }
     const std::size_t end = span->begin + 1 + taken;
-    std::string& last = lines[end - 1];
-    if (last.back() != '\n') {
-        last += kLineEnd;
-    }
-    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(end),
-                 formatCommand(NextCommand{target, 0}) + kLineEnd);
     std::string bytes;
-    for (const std::string& line : lines) {
-        bytes += line;
+    for (std::size_t at = 0; at <= pieces.size(); ++at) {
+        if (at == end) {
+            if (!pieces[end - 1].cut()) {
+                endLine(bytes);
+            }
+            bytes += formatCommand(NextCommand{target, 0}) + kLineEnd;
+        }
+        if (at < pieces.size()) {
+            bytes += pieces[at].bytes;
+        }
     }
     if (!writeFileAtomically(file, bytes)) {
         report(messages, kCannotCreate);
