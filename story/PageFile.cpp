@@ -71,15 +71,18 @@ private:
         return true;
     }
 
+    // Every line that begins with "/" belongs to the block; only the first 64 are kept.
     void readTextLines(TextBlock& block) {
         std::string piece;
-        for (int index = 0; index < kMaxTextLines && nextPiece(piece); ++index) {
+        for (std::size_t index = 0; nextPiece(piece); ++index) {
             if (piece.front() != '/') {
                 pending_ = std::move(piece);
                 return;
             }
-            const std::string content = lineContent(piece);
-            block.lines[index] = content.starts_with("/,") ? content.substr(2) : std::string();
+            if (index < kMaxTextLines) {
+                const std::string content = lineContent(piece);
+                block.lines[index] = content.starts_with("/,") ? content.substr(2) : std::string();
+            }
         }
     }
 
