@@ -8,12 +8,14 @@
 #include <vector>
 
 #include <QAction>
+#include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include "editor/ImgView.h"
 #include "editor/MainMenu.h"
@@ -231,7 +233,13 @@ TEST_F(MainWindowTest, ToolWindowsRefuseToCloseButCloseWithTheMainWindow) {
         EXPECT_EQ(boxes.texts(), std::vector<std::string>{"このウィンドウは閉じないで下さい。"});
     }
     clickRow(palette().kindList(), 0);
-    EXPECT_TRUE(window->close());
+    // The program's event loop ends with the main window: no other window keeps it running.
+    QTimer::singleShot(0, window.get(), [this] { EXPECT_TRUE(window->close()); });
+    QTimer stuck;
+    stuck.setSingleShot(true);
+    QObject::connect(&stuck, &QTimer::timeout, [] { QCoreApplication::exit(2); });
+    stuck.start(10000);
+    EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_FALSE(window->imageBrowser().isVisible());
     EXPECT_FALSE(window->pageMap().isVisible());
     EXPECT_FALSE(palette().isVisible());
