@@ -24,8 +24,7 @@ bool isTextOrSelect(CommandKind kind) {
 // Reads the commands of one page from just after its header line.
 class PageBodyReader {
 public:
-    PageBodyReader(PageLineReader& lines, Reader reader)
-        : lines_(lines), editor_(reader == Reader::Editor) {}
+    PageBodyReader(PageLineReader& lines, Reader reader) : lines_(lines), reader_(reader) {}
 
     void readInto(PageScript& script) {
         std::string piece;
@@ -41,7 +40,7 @@ public:
             }
             if (isTextOrSelect(command.kind)) {
                 command.block = static_cast<std::int32_t>(script.blocks.size());
-                script.blocks.push_back(blockFromCommandLine(command.line, command.kind, editor_));
+                script.blocks.push_back(blockFromCommandLine(command.line, command.kind, reader_));
                 readTextLines(script.blocks.back());
             }
             script.commands.push_back(std::move(command));
@@ -72,7 +71,7 @@ private:
     }
 
     PageLineReader& lines_;
-    bool editor_;
+    Reader reader_;
     std::optional<std::string> pending_;
 };
 

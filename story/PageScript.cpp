@@ -6,11 +6,11 @@
 
 namespace story {
 
-TextBlock blockFromCommandLine(const std::string& line, CommandKind kind, bool editor) {
+TextBlock blockFromCommandLine(const std::string& line, CommandKind kind, Reader reader) {
     TextBlock block;
     if (kind == CommandKind::Text) {
         const TextCommand text = parseText(line);
-        block.state = static_cast<std::int32_t>(BlockState::Text);
+        block.state = BlockState::Text;
         block.count = text.count;
         block.x = text.x;
         block.y = text.y;
@@ -26,7 +26,7 @@ TextBlock blockFromCommandLine(const std::string& line, CommandKind kind, bool e
         block.keep = text.keep;
     } else if (kind == CommandKind::Select) {
         const SelectCommand select = parseSelect(line);
-        block.state = static_cast<std::int32_t>(editor ? BlockState::LiveChoice : BlockState::None);
+        block.state = reader == Reader::Editor ? BlockState::LiveChoice : BlockState::None;
         block.count = select.count;
         block.target = select.target;
         block.x = select.x;

@@ -21,6 +21,10 @@ enum class BlockState : std::int32_t {
     LiveChoice = 2,  // a choice whose area answers the mouse
 };
 
+// Which program reads a page: a loaded Select is state 0 for the player and 2 (live) for
+// the editor; a Text is 1 for both.
+enum class Reader { Player, Editor };
+
 // One command line of a page, kept as read and parsed when it runs.
 struct ScriptCommand {
     std::string line;  // without line end, CP932, at most 254 bytes when read from a file
@@ -32,7 +36,7 @@ struct ScriptCommand {
 
 // The box fields and text of a Text or Select command.
 struct TextBlock {
-    std::int32_t state = 0;  // a BlockState value
+    BlockState state = BlockState::None;
     std::int32_t count = 0;  // lines shown, 0 to 64 (a count outside that range is clamped)
     std::int32_t x = 0;
     std::int32_t y = 0;
@@ -64,6 +68,6 @@ struct PageScript {
 // Builds the block of a Text or Select line (other kinds give an empty block) with the
 // state each program gives a freshly loaded block: Text 1; Select 0 for the player, 2 for
 // the editor. Text lines are left empty.
-TextBlock blockFromCommandLine(const std::string& line, CommandKind kind, bool editor);
+TextBlock blockFromCommandLine(const std::string& line, CommandKind kind, Reader reader);
 
 }  // namespace story

@@ -1,5 +1,7 @@
 #include "player/interpreter/TextPresenter.h"
 
+#include "player/interpreter/PlayerSlots.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -7,8 +9,6 @@
 namespace player {
 namespace {
 
-constexpr int kScreenSlot = 0;
-constexpr int kPageSlot = 2;
 constexpr surface::ColorRef kBlack = 0x000000;
 constexpr surface::ColorRef kYellow = 0x00FFFF;
 

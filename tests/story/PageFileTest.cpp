@@ -65,7 +65,7 @@ TEST_F(PageReadTest, TextAndSelectBlocksCarryTheirLines) {
     EXPECT_EQ(player.commands[2].block, -1);
 
     const TextBlock& text = player.blocks[0];
-    EXPECT_EQ(text.state, 1);
+    EXPECT_EQ(text.state, BlockState::Text);
     EXPECT_EQ(text.count, 2);
     EXPECT_EQ(text.lines[0], "first ");
     EXPECT_EQ(text.lines[1], "second");
@@ -75,12 +75,12 @@ TEST_F(PageReadTest, TextAndSelectBlocksCarryTheirLines) {
     EXPECT_EQ(text.green, 128);
 
     const TextBlock& choice = player.blocks[1];
-    EXPECT_EQ(choice.state, 0);
+    EXPECT_EQ(choice.state, BlockState::None);
     EXPECT_EQ(choice.target, 150);
     EXPECT_EQ(choice.speed, 0);
     EXPECT_EQ(choice.lines[0], "choice");
 
-    EXPECT_EQ(read(100, Reader::Editor).script.blocks[1].state, 2);
+    EXPECT_EQ(read(100, Reader::Editor).script.blocks[1].state, BlockState::LiveChoice);
 }
 
 TEST_F(PageReadTest, EmptyAndMissingTextLines) {

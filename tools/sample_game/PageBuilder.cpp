@@ -24,7 +24,8 @@ void PageBuilder::add(std::string line, const std::vector<std::string>& utf8Line
     story::ScriptCommand command;
     command.kind = story::commandKindOf(line);
     if (command.kind == story::CommandKind::Text || command.kind == story::CommandKind::Select) {
-        story::TextBlock block = story::blockFromCommandLine(line, command.kind, false);
+        story::TextBlock block =
+            story::blockFromCommandLine(line, command.kind, story::Reader::Player);
         for (std::size_t i = 0; i < utf8Lines.size(); ++i) block.lines[i] = cp932(utf8Lines[i]);
         command.block = static_cast<std::int32_t>(script_.blocks.size());
         script_.blocks.push_back(std::move(block));
