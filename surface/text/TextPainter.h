@@ -6,9 +6,11 @@
 #include <string_view>
 #include <vector>
 
-#include "surface/Surface.h"
+#include "surface/Slot.h"
 
 namespace surface {
+
+class Surface;
 
 // The nine faces a text or choice command can name; another value draws with the plain
 // Gothic face (it has every Shift_JIS character at the fixed pitch).
