@@ -85,7 +85,7 @@ std::string formatBlock(const PageScript& script) {
             continue;
         }
         const TextBlock& text = script.blocks[command.block];
-        for (int index = 0; index < std::clamp(text.count, 0, kMaxTextLines); ++index) {
+        for (int index = 0; index < std::clamp(text.box.count, 0, kMaxTextLines); ++index) {
             block += formatTextLine(text.lines[index]) + kLineEnd;
         }
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "story/CommandKind.h"
+#include "story/TextBox.h"
 
 namespace story {
 
@@ -37,20 +38,9 @@ struct ScriptCommand {
 // The box fields and text of a Text or Select command.
 struct TextBlock {
     BlockState state = BlockState::None;
-    std::int32_t count = 0;  // lines shown, 0 to 64 (a count outside that range is clamped)
-    std::int32_t x = 0;
-    std::int32_t y = 0;
-    std::int32_t w = 0;
-    std::int32_t h = 0;
-    std::int32_t size = 0;
-    std::int32_t red = 0;
-    std::int32_t green = 0;
-    std::int32_t blue = 0;
+    TextBox box;              // count 0 to 64 (a count outside that range is clamped)
     std::int32_t speed = 0;   // ms per character (Text); 0 for Select
     std::int32_t target = 0;  // page of a Select; 0 for Text
-    std::int32_t font = 0;
-    std::int32_t keep = 0;
-    std::int32_t fill = 0;                         // COLORREF or -1
     std::array<std::string, kMaxTextLines> lines;  // CP932, each at most 252 bytes when read
 
     bool operator==(const TextBlock&) const = default;

@@ -300,8 +300,9 @@ int PageInterpreter::liveChoiceAt(int x, int y) const {
         }
         const std::int64_t px = x;
         const std::int64_t py = y;
-        if (block.x < px && px < std::int64_t{block.x} + block.w && block.y < py &&
-            py < std::int64_t{block.y} + block.h) {
+        const story::TextBox& box = block.box;
+        if (box.x < px && px < std::int64_t{box.x} + box.w && box.y < py &&
+            py < std::int64_t{box.y} + box.h) {
             return static_cast<int>(b);
         }
     }

@@ -66,13 +66,13 @@ TEST_F(PageReadTest, TextAndSelectBlocksCarryTheirLines) {
 
     const TextBlock& text = player.blocks[0];
     EXPECT_EQ(text.state, BlockState::Text);
-    EXPECT_EQ(text.count, 2);
+    EXPECT_EQ(text.box.count, 2);
     EXPECT_EQ(text.lines[0], "first ");
     EXPECT_EQ(text.lines[1], "second");
     EXPECT_EQ(text.speed, 50);
-    EXPECT_EQ(text.fill, -1);
-    EXPECT_EQ(text.font, 3);
-    EXPECT_EQ(text.green, 128);
+    EXPECT_EQ(text.box.fill, -1);
+    EXPECT_EQ(text.box.font, 3);
+    EXPECT_EQ(text.box.green, 128);
 
     const TextBlock& choice = player.blocks[1];
     EXPECT_EQ(choice.state, BlockState::None);
@@ -115,7 +115,7 @@ TEST_F(PageReadTest, ABlockHoldsAtMostSixtyFourLines) {
     ASSERT_EQ(page.commands.size(), 3u);  // the 65th text line is no command: the page ends
     EXPECT_EQ(page.blocks[0].lines[63], "line 63");
     EXPECT_EQ(page.commands[1].line, "Sleep,5,0");
-    EXPECT_EQ(page.blocks[1].count, 64);  // a count above 64 is held to the block's size
+    EXPECT_EQ(page.blocks[1].box.count, 64);  // a count above 64 is held to the block's size
     EXPECT_EQ(page.blocks[1].lines[63], "choice 63");
 }
 
