@@ -169,6 +169,7 @@ TEST_F(ScreenCopyOrder, AMessageBoxShowsOverTheScreenDrawnBeforeIt) {
     for (const char* second : {"Image,missing.bmp ,0,0,0,0", "Next,999,1"}) {
         std::filesystem::remove(folder / "dat" / "1.dat");
         writePage(100, {"Image,red.bmp ,0,0,0,0", second});
+        canvas.fillRect({0, 0, kWidth, kHeight}, kBlue);  // not the red of the case before
         WatchingHost watching(canvas);
         interpreter = std::make_unique<PageInterpreter>(watching, folder);
         interpreter->startUp();
