@@ -49,9 +49,10 @@ OverCommand parseOver(std::string_view line) {
 
 TextCommand parseText(std::string_view line) {
     TextCommand c;
+    TextBox& b = c.box;
     LineScanner s(line);
-    s.literal("Text") && integers(s, {&c.count, &c.x, &c.y, &c.w, &c.h, &c.size, &c.red, &c.green,
-                                      &c.blue, &c.fill, &c.speed, &c.font, &c.keep});
+    s.literal("Text") && integers(s, {&b.count, &b.x, &b.y, &b.w, &b.h, &b.size, &b.red, &b.green,
+                                      &b.blue, &b.fill, &c.speed, &b.font, &b.keep});
     return c;
 }
 
@@ -78,9 +79,10 @@ WavCommand parseWav(std::string_view line) {
 
 SelectCommand parseSelect(std::string_view line) {
     SelectCommand c;
+    TextBox& b = c.box;
     LineScanner s(line);
-    s.literal("Select") && integers(s, {&c.count, &c.target, &c.x, &c.y, &c.w, &c.h, &c.size,
-                                        &c.red, &c.green, &c.blue, &c.fill, &c.font, &c.keep});
+    s.literal("Select") && integers(s, {&b.count, &c.target, &b.x, &b.y, &b.w, &b.h, &b.size,
+                                        &b.red, &b.green, &b.blue, &b.fill, &b.font, &b.keep});
     return c;
 }
 
@@ -116,8 +118,9 @@ std::string formatCommand(const OverCommand& c) {
 }
 
 std::string formatCommand(const TextCommand& c) {
-    return joined("Text", {c.count, c.x, c.y, c.w, c.h, c.size, c.red, c.green, c.blue, c.fill,
-                           c.speed, c.font, c.keep});
+    const TextBox& b = c.box;
+    return joined("Text", {b.count, b.x, b.y, b.w, b.h, b.size, b.red, b.green, b.blue, b.fill,
+                           c.speed, b.font, b.keep});
 }
 
 std::string formatCommand(const NextCommand& c) { return joined("Next", {c.page, c.autoProceed}); }
@@ -129,8 +132,9 @@ std::string formatCommand(const MidCommand& c) {
 std::string formatCommand(const WavCommand& c) { return joined("Wav," + c.file, {c.reserved}); }
 
 std::string formatCommand(const SelectCommand& c) {
-    return joined("Select", {c.count, c.target, c.x, c.y, c.w, c.h, c.size, c.red, c.green, c.blue,
-                             c.fill, c.font, c.keep});
+    const TextBox& b = c.box;
+    return joined("Select", {b.count, c.target, b.x, b.y, b.w, b.h, b.size, b.red, b.green, b.blue,
+                             b.fill, b.font, b.keep});
 }
 
 std::string formatCommand(const ParamCommand& c) {

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "story/TextBox.h"
+
 // The fields of each command kind, with a parser for the line format it is read with and a
 // formatter for the format it is written with. Parsers follow formatted-input rules: fields
 // after the first mismatch keep their defaults (0, empty); %d skips leading blanks; a file
@@ -34,19 +36,8 @@ struct OverCommand {
 };
 
 struct TextCommand {
-    std::int32_t count = 0;
-    std::int32_t x = 0;
-    std::int32_t y = 0;
-    std::int32_t w = 0;
-    std::int32_t h = 0;
-    std::int32_t size = 0;
-    std::int32_t red = 0;
-    std::int32_t green = 0;
-    std::int32_t blue = 0;
-    std::int32_t fill = 0;
-    std::int32_t speed = 0;
-    std::int32_t font = 0;
-    std::int32_t keep = 0;
+    TextBox box;
+    std::int32_t speed = 0;  // ms per character
 
     bool operator==(const TextCommand&) const = default;
 };
@@ -74,19 +65,8 @@ struct WavCommand {
 };
 
 struct SelectCommand {
-    std::int32_t count = 0;
-    std::int32_t target = 0;
-    std::int32_t x = 0;
-    std::int32_t y = 0;
-    std::int32_t w = 0;
-    std::int32_t h = 0;
-    std::int32_t size = 0;
-    std::int32_t red = 0;
-    std::int32_t green = 0;
-    std::int32_t blue = 0;
-    std::int32_t fill = 0;
-    std::int32_t font = 0;
-    std::int32_t keep = 0;
+    TextBox box;
+    std::int32_t target = 0;  // page the choice leads to
 
     bool operator==(const SelectCommand&) const = default;
 };

@@ -30,7 +30,7 @@ using LineSource = std::function<bool(std::string&)>;
 class PageBodyReader {
 public:
     PageBodyReader(LineSource lines, Reader reader)
-        : lines_(std::move(lines)), editor_(reader == Reader::Editor) {}
+        : lines_(std::move(lines)), reader_(reader) {}
 
     // Returns how many lines after the header belong to the page: the line that ended it
     // (a header or a line that is no command) is not counted.
@@ -48,7 +48,7 @@ public:
             }
             if (isTextOrSelect(command.kind)) {
                 command.block = static_cast<std::int32_t>(script.blocks.size());
-                script.blocks.push_back(blockFromCommandLine(command.line, command.kind, editor_));
+                script.blocks.push_back(blockFromCommandLine(command.line, command.kind, reader_));
                 readTextLines(script.blocks.back());
             }
             script.commands.push_back(std::move(command));
@@ -87,7 +87,7 @@ private:
     }
 
     LineSource lines_;
-    bool editor_;
+    Reader reader_;
     std::optional<std::string> pending_;
     std::size_t taken_ = 0;
 };
@@ -102,7 +102,7 @@ std::string formatBlock(const PageScript& script) {
             continue;
         }
         const TextBlock& text = script.blocks[command.block];
-        for (int index = 0; index < std::clamp(text.count, 0, kMaxTextLines); ++index) {
+        for (int index = 0; index < std::clamp(text.box.count, 0, kMaxTextLines); ++index) {
             block += formatTextLine(text.lines[index]) + kLineEnd;
         }
     }

@@ -12,10 +12,6 @@ namespace story {
 // The page file of page P relative to the project folder: "dat/<P/100>.dat".
 std::filesystem::path pageFileName(std::int32_t page);
 
-// Which program reads a page: a loaded Select is state 0 for the player and 2 (live) for
-// the editor; a Text is 1 for both.
-enum class Reader { Player, Editor };
-
 enum class PageReadStatus {
     Read,
     FileUnreadable,  // "読み込みに失敗しました。" was reported

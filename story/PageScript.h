@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "story/CommandKind.h"
+#include "story/TextBox.h"
 
 namespace story {
 
@@ -21,6 +22,10 @@ enum class BlockState : std::int32_t {
     LiveChoice = 2,  // a choice whose area answers the mouse
 };
 
+// Which program reads a page: a loaded Select is state 0 for the player and 2 (live) for
+// the editor; a Text is 1 for both.
+enum class Reader { Player, Editor };
+
 // One command line of a page, kept as read and parsed when it runs.
 struct ScriptCommand {
     std::string line;  // without line end, CP932, at most 254 bytes when read from a file
@@ -32,21 +37,10 @@ struct ScriptCommand {
 
 // The box fields and text of a Text or Select command.
 struct TextBlock {
-    std::int32_t state = 0;  // a BlockState value
-    std::int32_t count = 0;  // lines shown, 0 to 64 (a count outside that range is clamped)
-    std::int32_t x = 0;
-    std::int32_t y = 0;
-    std::int32_t w = 0;
-    std::int32_t h = 0;
-    std::int32_t size = 0;
-    std::int32_t red = 0;
-    std::int32_t green = 0;
-    std::int32_t blue = 0;
+    BlockState state = BlockState::None;
+    TextBox box;              // count 0 to 64 (a count outside that range is clamped)
     std::int32_t speed = 0;   // ms per character (Text); 0 for Select
     std::int32_t target = 0;  // page of a Select; 0 for Text
-    std::int32_t font = 0;
-    std::int32_t keep = 0;
-    std::int32_t fill = 0;                         // COLORREF or -1
     std::array<std::string, kMaxTextLines> lines;  // CP932, each at most 252 bytes when read
 
     bool operator==(const TextBlock&) const = default;
@@ -64,6 +58,6 @@ struct PageScript {
 // Builds the block of a Text or Select line (other kinds give an empty block) with the
 // state each program gives a freshly loaded block: Text 1; Select 0 for the player, 2 for
 // the editor. Text lines are left empty.
-TextBlock blockFromCommandLine(const std::string& line, CommandKind kind, bool editor);
+TextBlock blockFromCommandLine(const std::string& line, CommandKind kind, Reader reader);
 
 }  // namespace story

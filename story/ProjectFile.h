@@ -8,6 +8,8 @@
 #include "story/Messages.h"
 #include "story/Project.h"
 
+// Implemented in ProjectFile.cpp (file path, writing, the header) and ProjectReader.cpp
+// (readProject).
 namespace story {
 
 // The project file "<name>.qsf" in the project folder for a CP932 project name (mapped to

@@ -1,6 +1,6 @@
 #include "surface/BitmapHeader.h"
 
-#include "surface/Surface.h"
+#include "surface/Slot.h"
 
 namespace surface {
 
@@ -54,8 +54,7 @@ void BitmapInfoHeader::Write(std::uint8_t* b) const {
 
 bool FitsSlotLimits(std::int64_t width, std::int64_t height) {
     if (width <= 0 || height <= 0 || width > kMaxDimension || height > kMaxDimension) return false;
-    return static_cast<std::int64_t>(Surface::StrideFor(static_cast<std::int32_t>(width))) *
-               height <=
+    return static_cast<std::int64_t>(StrideFor(static_cast<std::int32_t>(width))) * height <=
            kMaxPictureBytes;
 }
 
@@ -64,7 +63,7 @@ std::vector<std::uint8_t> BuildHeader24(int width, int height) {
     h.biWidth = width;
     h.biHeight = height;
     h.biSizeImage =
-        static_cast<std::uint32_t>(Surface::StrideFor(width)) * static_cast<std::uint32_t>(height);
+        static_cast<std::uint32_t>(StrideFor(width)) * static_cast<std::uint32_t>(height);
     std::vector<std::uint8_t> bytes(40);
     h.Write(bytes.data());
     return bytes;

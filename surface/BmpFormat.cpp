@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "surface/BitmapHeader.h"
-#include "surface/Surface.h"
+#include "surface/Slot.h"
 
 namespace surface {
 
@@ -148,7 +148,7 @@ std::optional<BmpLayout> ParseBmpHeaderBlock(const std::uint8_t* block, std::siz
 void ExpandTo24(const BmpLayout& layout, const std::uint8_t* rows, std::uint8_t* out) {
     const Channel channels[3] = {Channel(layout.masks[0]), Channel(layout.masks[1]),
                                  Channel(layout.masks[2])};
-    const std::size_t stride = static_cast<std::size_t>(Surface::StrideFor(layout.width));
+    const std::size_t stride = static_cast<std::size_t>(StrideFor(layout.width));
     for (std::int32_t row = 0; row < layout.height; ++row) {
         // Slot rows are bottom-up; a top-down file stores the top row first.
         const std::int32_t slotRow = layout.topDown ? layout.height - 1 - row : row;

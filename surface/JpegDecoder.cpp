@@ -66,8 +66,8 @@ void ReadRows(jpeg_decompress_struct& info, Slot& slot) {
         const JDIMENSION count =
             cmyk ? 1 : std::min<JDIMENSION>(kRowBatch, info.output_height - first);
         for (JDIMENSION i = 0; i < count; ++i) {
-            rows[i] = slot.bits.data() + Surface::PixelOffset(slot.stride, slot.height, 0,
-                                                              static_cast<int>(first + i));
+            rows[i] = slot.bits.data() +
+                      PixelOffset(slot.stride, slot.height, 0, static_cast<int>(first + i));
         }
         if (cmyk) {
             if (jpeg_read_scanlines(&info, cmykRow, 1) == 1) {

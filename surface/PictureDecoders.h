@@ -2,9 +2,11 @@
 
 #include <cstdio>
 
-#include "surface/Surface.h"
+#include "surface/Slot.h"
 
 namespace surface {
+
+// Implemented in JpegDecoder.cpp, PngDecoder.cpp and (AllocateSlot24) SurfaceFiles.cpp.
 
 // Decode the open file straight into the slot's rows as a 24-bit bottom-up picture. On
 // corrupt or refused data they return false, print nothing and leave the slot for the

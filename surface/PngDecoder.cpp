@@ -47,8 +47,7 @@ bool ReadPicture(png_structp png, png_infop info, Slot& slot, std::vector<png_by
         return false;
     }
     for (png_uint_32 y = 0; y < height; ++y) {
-        rows[y] = slot.bits.data() +
-                  Surface::PixelOffset(slot.stride, slot.height, 0, static_cast<int>(y));
+        rows[y] = slot.bits.data() + PixelOffset(slot.stride, slot.height, 0, static_cast<int>(y));
     }
     png_read_image(png, rows.data());
     return true;

@@ -48,12 +48,6 @@ void Surface::Create(int index, int width, int height, ColorRef colour) {
     }
 }
 
-std::int64_t Surface::PixelOffset(std::int32_t stride, std::int32_t height, std::int32_t x,
-                                  std::int32_t y) {
-    return static_cast<std::int64_t>(stride) * (static_cast<std::int64_t>(height) - y - 1) +
-           3 * static_cast<std::int64_t>(x);
-}
-
 bool Surface::InBounds(std::int32_t x, std::int32_t y, std::int64_t offset, int index) const {
     if (!validSlot(index)) return false;
     const Slot& s = slots_[static_cast<std::size_t>(index)];

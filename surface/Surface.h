@@ -5,41 +5,22 @@
 #include <string>
 #include <vector>
 
+#include "surface/Slot.h"
+
 namespace surface {
 
 class WindowCanvas;
 
-// A colour as 0x00BBGGRR: red in the low byte.
-using ColorRef = std::uint32_t;
-
 // Receives every message the picture subsystem shows (text and caption, UTF-8).
 using MessageSink = std::function<void(const std::string& text, const std::string& caption)>;
-
-// Colour-key values of Composite: the top byte selects the meaning.
-constexpr std::uint32_t KeyNone = 0xFF000000u;
-constexpr std::uint32_t KeyFromPicture = 0xFE000000u;
 
 // Raster operations of CopySlot and BlitToWindow.
 constexpr std::uint32_t SRCCOPY = 0x00CC0020u;
 constexpr std::uint32_t BLACKNESS = 0x00000042u;
 constexpr std::uint32_t WHITENESS = 0x00FF0062u;
 
-constexpr int kBitmapInfoHeaderSize = 40;
-
-// One picture slot: 24-bit blue-green-red pixels, bottom-up rows, each row padded with
-// zeros to a multiple of four bytes. An empty slot has no header and no pixels.
-struct Slot {
-    std::vector<std::uint8_t> header;  // BITMAPINFOHEADER (40 bytes), as built or as read
-    std::vector<std::uint8_t> bits;    // pixel memory, byteSize bytes
-    std::int32_t stride = 0;
-    std::int32_t byteSize = 0;
-    std::int32_t width = 0;
-    std::int32_t height = 0;
-
-    bool empty() const { return bits.empty(); }
-};
-
-// The bank of picture slots owned by one window.
+// The bank of picture slots owned by one window. Implemented in Surface.cpp, Composite.cpp,
+// SurfaceFiles.cpp, transitions/PixelEffect.cpp and transitions/Transitions.cpp.
 class Surface {
 public:
     // Makes slotCount empty slots owned by the given window (which may be null: then
@@ -76,11 +57,13 @@ public:
 
     // Byte offset of pixel (x, y), y counted from the top, in bottom-up rows.
     static std::int64_t PixelOffset(std::int32_t stride, std::int32_t height, std::int32_t x,
-                                    std::int32_t y);
+                                    std::int32_t y) {
+        return surface::PixelOffset(stride, height, x, y);
+    }
     // Whether (x, y) lies inside the slot's picture and the offset inside its pixels.
     bool InBounds(std::int32_t x, std::int32_t y, std::int64_t offset, int slot) const;
     // Bytes per row for a 24-bit picture of the given width.
-    static std::int32_t StrideFor(std::int32_t width) { return (3 * width + 3) & ~3; }
+    static std::int32_t StrideFor(std::int32_t width) { return surface::StrideFor(width); }
 
     int slotCount() const { return static_cast<int>(slots_.size()); }
     bool validSlot(int slot) const { return slot >= 0 && slot < slotCount(); }

@@ -68,7 +68,7 @@ void WindowCanvas::copyFromSlot(const Slot& slot, int x, int y, int width, int h
     x = c.dstX, y = c.dstY, srcX = c.srcX, srcY = c.srcY, width = c.width, height = c.height;
     for (int r = 0; r < height; ++r) {
         const std::uint8_t* src =
-            slot.bits.data() + Surface::PixelOffset(slot.stride, slot.height, srcX, srcY + r);
+            slot.bits.data() + PixelOffset(slot.stride, slot.height, srcX, srcY + r);
         ConvertRowToWindowPixels(src, row(y + r) + x, width);
     }
 }
@@ -84,8 +84,8 @@ void WindowCanvas::stretchFromSlot(const Slot& slot, const Rect& dst, const Rect
             const long sx = src.x + (static_cast<long>(x) - dst.x) * src.width / dst.width;
             if (sx < 0 || sx >= slot.width) continue;
             const std::uint8_t* p =
-                slot.bits.data() + Surface::PixelOffset(slot.stride, slot.height,
-                                                        static_cast<int>(sx), static_cast<int>(sy));
+                slot.bits.data() +
+                PixelOffset(slot.stride, slot.height, static_cast<int>(sx), static_cast<int>(sy));
             out[x] = 0xFF000000u | (static_cast<std::uint32_t>(p[2]) << 16) |
                      (static_cast<std::uint32_t>(p[1]) << 8) | p[0];
         }

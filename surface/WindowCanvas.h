@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "surface/Surface.h"
+#include "surface/Slot.h"
 
 namespace surface {
 

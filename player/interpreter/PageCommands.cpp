@@ -6,22 +6,10 @@
 #include "player/interpreter/TextTags.h"
 #include "story/CommandLines.h"
 #include "story/StoryFileNames.h"
-#include "surface/transitions/AlphaFade.h"
 #include "surface/transitions/Transitions.h"
 
 namespace player {
 namespace {
-
-using surface::TransitionKind;
-
-bool isMethod(std::int32_t method, TransitionKind kind) {
-    return method == static_cast<std::int32_t>(kind);
-}
-
-bool isEffect(std::int32_t method) {
-    return method >= static_cast<std::int32_t>(TransitionKind::HorizontalCurtain) &&
-           method <= static_cast<std::int32_t>(TransitionKind::Mosaic);
-}
 
 bool endsSkip(story::CommandKind kind) {
     return kind == story::CommandKind::Next || kind == story::CommandKind::Sepa;
@@ -70,90 +58,24 @@ int PageInterpreter::executeCommand(int index) {
 
 void PageInterpreter::executeImage(const std::string& line) {
     const story::ImageCommand image = story::parseImage(line);
-    if (!isMethod(image.method, TransitionKind::Instant)) {
-        settleSlots();  // the screen shown before this picture comes from the page as it is
+    const bool newPicture = image.keepPrevious == 0;
+    if (newPicture) {
+        slots_.load(storyPath(story::kPictureFolder, image.file));
+        slots_.place(image.x, image.y, image.method);
     }
-    if (image.keepPrevious == 0) {
-        pictures_.Load(kLoadSlot, storyPath(story::kPictureFolder, image.file).string().c_str());
-        const surface::Slot& loaded = pictures_.slot(kLoadSlot);
-        const surface::Slot& page = pictures_.slot(kPageSlot);
-        const bool coversPage = image.x == 0 && image.y == 0 && !loaded.empty() &&
-                                loaded.width >= page.width && loaded.height >= page.height;
-        if (coversPage) {
-            pageClearOwed_ = false;  // every pixel of the page is drawn over
-        }
-        settlePageClear();
-        pictures_.CopySlot(kPageSlot, image.x, image.y, loaded.width, loaded.height, kLoadSlot, 0,
-                           0, surface::SRCCOPY);
-    }
-    if (isMethod(image.method, TransitionKind::ShowLater)) {
-        return;
-    }
-    if (!isMethod(image.method, TransitionKind::Instant)) {
-        flushScreen();  // an effect draws over what the window shows now
-    }
-    if (image.keepPrevious == 0) {
-        copyPageToScreen();
-    }
-    showWithMethod(image.method);
+    slots_.show(image.method, newPicture);
 }
 
 void PageInterpreter::executeOver(const std::string& line) {
     const story::OverCommand over = story::parseOver(line);
-    if (!isMethod(over.method, TransitionKind::Instant)) {
-        settleSlots();  // the screen shown before this overlay comes from the page as it is
-    }
-    pictures_.Load(kLoadSlot, storyPath(story::kPictureFolder, over.file).string().c_str());
-    const surface::Slot& loaded = pictures_.slot(kLoadSlot);
     const auto key = static_cast<std::uint32_t>(over.key);
-    settlePageClear();
-    if (!isMethod(over.method, TransitionKind::AlphaFade)) {
-        pictures_.Composite(kPageSlot, over.x, over.y, loaded.width, loaded.height, kLoadSlot, 0, 0,
-                            key, over.alpha);
-    }
-    if (isMethod(over.method, TransitionKind::ShowLater)) {
+    slots_.load(storyPath(story::kPictureFolder, over.file));
+    if (over.method == static_cast<std::int32_t>(surface::TransitionKind::AlphaFade)) {
+        slots_.fadeIn(over.x, over.y, key, over.alpha);  // which composites the picture itself
         return;
     }
-    if (!isMethod(over.method, TransitionKind::Instant)) {
-        flushScreen();  // an effect draws over what the window shows now
-    }
-    copyPageToScreen();
-    if (isMethod(over.method, TransitionKind::AlphaFade)) {
-        alphaFade(over.x, over.y, key, over.alpha);
-    } else {
-        showWithMethod(over.method);
-    }
-}
-
-void PageInterpreter::showWithMethod(std::int32_t method) {
-    if (isMethod(method, TransitionKind::Instant)) {
-        updateScreen();
-    } else if (isEffect(method)) {
-        runTransition(method);
-    }
-}
-
-void PageInterpreter::runTransition(std::int32_t method) {
-    // The title screen stays until the first click, also while a loaded game runs its page.
-    settleSlots();
-    if (state_ != PlayState::Title) {
-        surface::ShowWithTransition(pictures_, kScreenSlot, method);
-    }
-    host_.dropPendingInput();
-}
-
-void PageInterpreter::alphaFade(std::int32_t x, std::int32_t y, std::uint32_t key,
-                                std::int32_t alpha) {
-    // Without frames on the title screen: the fade then only composes the page.
-    settleSlots();
-    surface::WindowCanvas* window = pictures_.ownerWindow();
-    if (state_ == PlayState::Title) {
-        pictures_.setOwnerWindow(nullptr);
-    }
-    surface::AlphaFade(pictures_, kLoadSlot, kPageSlot, kScreenSlot, kScratchSlot, x, y, key,
-                       alpha);
-    pictures_.setOwnerWindow(window);
-    host_.dropPendingInput();
+    slots_.overlay(over.x, over.y, key, over.alpha, over.method);
+    slots_.show(over.method, true);
 }
 
 void PageInterpreter::executeText(int index) {
@@ -166,14 +88,13 @@ void PageInterpreter::executeText(int index) {
     // A negative speed would be a timer of some 49 days per character: show the box at once.
     if (TextPresenter::shownLines(block) > 0 && block.speed > 0) {
         typing_ = TypingState{0, 0, command.block, 1};
-        wait_ = WaitTyping;
+        wait_ = WaitKind::Typing;
         resumeIndex_ = index + 1;
         host_.startTimer(kTypingTimer, block.speed);
     } else {
-        settleSlots();
-        text_.drawAtOnce(pictures_, block, width_);
+        text_.drawAtOnce(slots_.settled(), block, width_);
     }
-    updateScreen();
+    slots_.updateScreen();
 }
 
 void PageInterpreter::executeSelect(int index) {
@@ -182,18 +103,17 @@ void PageInterpreter::executeSelect(int index) {
         return;
     }
     story::TextBlock& block = page_.blocks[static_cast<std::size_t>(command.block)];
-    block.state = static_cast<std::int32_t>(story::BlockState::LiveChoice);
+    block.state = story::BlockState::LiveChoice;
     prepareBlock(block, variables_);
-    settleSlots();
-    text_.drawAtOnce(pictures_, block, width_);
-    updateScreen();
+    text_.drawAtOnce(slots_.settled(), block, width_);
+    slots_.updateScreen();
 }
 
 void PageInterpreter::executeNext(const std::string& line) {
     const story::NextCommand next = story::parseNext(line);
     std::int32_t page = next.page;
     if (page < 0) {
-        page = history_.size() >= 2 ? history_[history_.size() - 2].page : 100;
+        page = history_.size() >= 2 ? history_[history_.size() - 2].page : story::kFirstPage;
     }
     pendingPage_ = page;
     if (next.autoProceed == 1) {
@@ -209,7 +129,7 @@ void PageInterpreter::executeMid(const std::string& line) {
     if (mid.stop == 0) {
         playMusicPath();
     } else if (mid.stop == 1) {
-        musicPath_.front() = ' ';
+        musicPath_.front() = kNoMusicMark;
     }
 }
 
@@ -241,17 +161,17 @@ void PageInterpreter::executeSleep(int index) {
         story::parseSleep(page_.commands[static_cast<std::size_t>(index)].line);
     const int time = std::max(sleep.time, 0);
     if (sleep.mode == 2) {
-        flushScreen();
+        slots_.showOwedScreen();
         host_.blockFor(time);
         host_.dropPendingInput();
         return;
     }
     resumeIndex_ = index + 1;
     if (sleep.mode == 0) {
-        wait_ = WaitPause;
+        wait_ = WaitKind::Pause;
         host_.startTimer(kPauseTimer, time);
     } else {
-        wait_ = WaitClick;
+        wait_ = WaitKind::Click;
     }
 }
 

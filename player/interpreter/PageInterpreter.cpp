@@ -44,12 +44,11 @@ std::optional<std::filesystem::path> firstProjectFile(const std::filesystem::pat
 PageInterpreter::PageInterpreter(PlayerHost& host, std::filesystem::path projectFolder)
     : host_(host),
       projectFolder_(std::move(projectFolder)),
+      slots_(host),
       // Seeded once per run of the program: reseeding before each draw made every "rand"
       // within the same second give the same number.
       random_(static_cast<std::mt19937::result_type>(std::time(nullptr))) {
     page_.page = currentPage_;
-    // Slots exist before a window is attached, so that no command ever meets a missing slot.
-    pictures_.Init(nullptr, kPlayerSlotCount);
 }
 
 PageInterpreter::~PageInterpreter() = default;
@@ -58,7 +57,7 @@ std::string PageInterpreter::startUp() {
     const auto projectFile = firstProjectFile(projectFolder_);
     if (!projectFile) {
         report("QSFファイルが見つかりません");
-        state_ = PlayState::Failed;
+        setState(PlayState::Failed);
         return "NotFind";
     }
     readProjectHeader(*projectFile);
@@ -75,25 +74,24 @@ void PageInterpreter::readProjectHeader(const std::filesystem::path& projectFile
     width_ = header.width;
     height_ = header.height;
     if (header.error) {
-        state_ = PlayState::Failed;
+        setState(PlayState::Failed);
         return;
     }
     variables_.assign(static_cast<std::size_t>(header.variableCount), 0);
     page_ = story::PageScript{};
     page_.page = currentPage_;
-    history_.assign(1, HistoryEntry{100, 0, 0});
+    history_.assign(1, HistoryEntry{story::kFirstPage, 0, 0});
 }
 
 void PageInterpreter::attachWindow(surface::WindowCanvas* canvas,
                                    surface::MessageSink pictureMessages) {
-    pictures_.Init(canvas, kPlayerSlotCount, std::move(pictureMessages));
-    for (int slot = kScreenSlot; slot <= kScratchSlot; ++slot) {
-        pictures_.Create(slot, width_, height_, 0);
-    }
+    slots_.attachWindow(canvas, std::move(pictureMessages), width_, height_);
     loadPage();
-    for (int slot = kScreenSlot; slot <= kScratchSlot; ++slot) {
-        pictures_.Create(slot, width_, height_, 0);
-    }
+}
+
+void PageInterpreter::setState(PlayState state) {
+    state_ = state;
+    slots_.setTitleShown(state == PlayState::Title);
 }
 
 void PageInterpreter::loadPage() {
@@ -103,46 +101,24 @@ void PageInterpreter::loadPage() {
                         [this](const std::string& text) { report(text); });
     // The reader gives Text blocks state 1 and Select blocks 0 (live once their command runs).
     page_ = std::move(read.script);
-    clearSlot(kPageSlot);
-    updateScreen();
+    slots_.clearPage();
+    slots_.updateScreen();
 }
 
-void PageInterpreter::run() {
-    const bool outerRun = !running_;
-    running_ = true;
+void PageInterpreter::run(std::optional<std::int32_t> page) {
+    const PageSlots::Run running(slots_);
     // Pages that proceed automatically are entered here, one after the other, rather than
     // from inside the run of the page that left them, so the stack never grows with them.
     for (int changes = 0;; ++changes) {
+        if (page) {
+            enterPage(*page);
+        }
         runCommands();
-        if (!autoProceed_) {
+        if (!autoProceed_ || changes == kMaxAutomaticPageChanges) {
+            autoProceed_.reset();
             break;
         }
-        const std::int32_t page = *autoProceed_;
-        autoProceed_.reset();
-        if (changes == kMaxAutomaticPageChanges) {
-            break;
-        }
-        enterPage(page);
-    }
-    if (outerRun) {
-        running_ = false;
-        screenOwed_ = false;
-    }
-    showScreen();
-}
-
-void PageInterpreter::updateScreen() {
-    if (running_) {
-        screenOwed_ = true;
-    } else {
-        showScreen();
-    }
-}
-
-void PageInterpreter::flushScreen() {
-    if (screenOwed_) {
-        screenOwed_ = false;
-        showScreen();
+        page = std::exchange(autoProceed_, std::nullopt);
     }
 }
 
@@ -151,20 +127,14 @@ void PageInterpreter::runCommands() {
     int i = resumeIndex_;
     while (i >= 0 && static_cast<std::size_t>(i) < page_.commands.size()) {
         i = executeCommand(i);
-        if (wait_ != NotWaiting || autoProceed_) {
+        if (wait_ != WaitKind::None || autoProceed_) {
             return;
         }
         ++i;
     }
 }
 
-void PageInterpreter::goToPage(std::int32_t page) {
-    // The new page's first screen update waits for its run, like every update inside it.
-    const bool wasRunning = std::exchange(running_, true);
-    enterPage(page);
-    running_ = wasRunning;
-    run();
-}
+void PageInterpreter::goToPage(std::int32_t page) { run(page); }
 
 void PageInterpreter::enterPage(std::int32_t page) {
     host_.stopTimer(kPauseTimer);
@@ -172,7 +142,7 @@ void PageInterpreter::enterPage(std::int32_t page) {
     history_.push_back(HistoryEntry{page, 0, 0});
     currentPage_ = page;
     pendingPage_ = -1;
-    wait_ = NotWaiting;
+    wait_ = WaitKind::None;
     loadPage();  // which fills the page slot black
 }
 
@@ -184,10 +154,10 @@ void PageInterpreter::click(int x, int y) {
         return;
     }
     if (state_ == PlayState::Title) {
-        state_ = PlayState::Playing;
+        setState(PlayState::Playing);
         // A game loaded on the title screen has already run its page; it only shows now.
         if (pageStarted_) {
-            showScreen();
+            slots_.showScreen();
         } else {
             run();
         }
@@ -201,19 +171,19 @@ void PageInterpreter::click(int x, int y) {
     const int choice = liveChoiceAt(x, y);
     if (choice >= 0) {
         const story::TextBlock& block = page_.blocks[static_cast<std::size_t>(choice)];
-        if (pictures_.ownerWindow()) {
-            TextPresenter::highlight(*pictures_.ownerWindow(), block);
+        if (slots_.window()) {
+            TextPresenter::highlight(*slots_.window(), block);
         }
         goToPage(block.target);
         return;
     }
-    if (wait_ == WaitClick) {
-        wait_ = NotWaiting;
+    if (wait_ == WaitKind::Click) {
+        wait_ = WaitKind::None;
         host_.stopTimer(kPauseTimer);
         run();
         return;
     }
-    if (pendingPage_ >= 100) {
+    if (pendingPage_ >= story::kFirstPage) {
         goToPage(pendingPage_);
     }
 }
@@ -221,8 +191,8 @@ void PageInterpreter::click(int x, int y) {
 void PageInterpreter::timer(int id) {
     if (id == kPauseTimer) {
         host_.stopTimer(kPauseTimer);
-        if (wait_ == WaitPause) {
-            wait_ = NotWaiting;
+        if (wait_ == WaitKind::Pause) {
+            wait_ = WaitKind::None;
             run();
         }
     } else if (id == kTypingTimer) {
@@ -240,30 +210,11 @@ void PageInterpreter::mouseMove(int x, int y) {
         return;
     }
     const int choice = liveChoiceAt(x, y);
-    if (choice >= 0 && pictures_.ownerWindow()) {
-        TextPresenter::highlight(*pictures_.ownerWindow(),
-                                 page_.blocks[static_cast<std::size_t>(choice)]);
+    if (choice >= 0 && slots_.window()) {
+        TextPresenter::highlight(*slots_.window(), page_.blocks[static_cast<std::size_t>(choice)]);
         return;
     }
-    showScreen();
-}
-
-void PageInterpreter::showScreen() {
-    if (state_ == PlayState::Title) {
-        host_.showTitleScreen();
-        return;
-    }
-    // An owed copy would give the screen slot the page slot's pixels as they are now.
-    const int shown = pageCopyOwed_ ? kPageSlot : kScreenSlot;
-    if (pageCopyOwed_) {
-        settlePageClear();
-    }
-    pictures_.BlitToWindow(shown, 0, 0, width_, height_, 0, 0, surface::SRCCOPY);
-}
-
-void PageInterpreter::musicEnded() {
-    host_.stopMusic();
-    playMusicPath();
+    slots_.showScreen();
 }
 
 std::optional<SaveGame> PageInterpreter::saveGame() const {
@@ -293,11 +244,11 @@ void PageInterpreter::loadGame(const SaveGame& saved) {
     variables_.resize(count, 0);
     host_.stopMusic();
     playMusicPath();
-    clearSlot(kScreenSlot);
-    clearSlot(kPageSlot);
+    slots_.clearScreen();
+    slots_.clearPage();
     resumeIndex_ = 0;
     pendingPage_ = -1;
-    wait_ = NotWaiting;
+    wait_ = WaitKind::None;
     loadPage();
     run();
 }
@@ -309,8 +260,8 @@ void PageInterpreter::typeNextCharacter() {
     typing_.step =
         line.empty() ? 1 : static_cast<std::int32_t>(story::characterLength(line, offset));
     const int drawnLength = line.empty() ? 0 : typing_.step;
-    settleSlots();
-    text_.drawStep(pictures_, block, width_, line, typing_.line, typing_.offset, drawnLength);
+    text_.drawStep(slots_.settled(), block, width_, line, typing_.line, typing_.offset,
+                   drawnLength);
     typing_.offset += typing_.step;
     if (static_cast<std::size_t>(typing_.offset) >= line.size()) {
         typing_.offset = 0;
@@ -318,11 +269,11 @@ void PageInterpreter::typeNextCharacter() {
     }
     if (typing_.line >= TextPresenter::shownLines(block)) {
         stopTyping();
-        wait_ = NotWaiting;
+        wait_ = WaitKind::None;
         run();
         return;
     }
-    showScreen();
+    slots_.showScreen();
 }
 
 void PageInterpreter::stopTyping() {
@@ -333,22 +284,22 @@ void PageInterpreter::stopTyping() {
 void PageInterpreter::finishTypingAtOnce() {
     const int block = typing_.block;
     stopTyping();
-    wait_ = NotWaiting;
-    settleSlots();
-    text_.drawAtOnce(pictures_, page_.blocks[static_cast<std::size_t>(block)], width_);
-    showScreen();
+    wait_ = WaitKind::None;
+    text_.drawAtOnce(slots_.settled(), page_.blocks[static_cast<std::size_t>(block)], width_);
+    slots_.showScreen();
 }
 
 int PageInterpreter::liveChoiceAt(int x, int y) const {
     for (std::size_t b = 0; b < page_.blocks.size(); ++b) {
         const story::TextBlock& block = page_.blocks[b];
-        if (block.state != static_cast<std::int32_t>(story::BlockState::LiveChoice)) {
+        if (block.state != story::BlockState::LiveChoice) {
             continue;
         }
         const std::int64_t px = x;
         const std::int64_t py = y;
-        if (block.x < px && px < std::int64_t{block.x} + block.w && block.y < py &&
-            py < std::int64_t{block.y} + block.h) {
+        const story::TextBox& box = block.box;
+        if (box.x < px && px < std::int64_t{box.x} + box.w && box.y < py &&
+            py < std::int64_t{box.y} + box.h) {
             return static_cast<int>(b);
         }
     }
@@ -356,7 +307,7 @@ int PageInterpreter::liveChoiceAt(int x, int y) const {
 }
 
 void PageInterpreter::playMusicPath() {
-    if (musicPath_.empty() || musicPath_.front() == ' ') {
+    if (musicPath_.empty() || musicPath_.front() == kNoMusicMark) {
         return;
     }
     const std::string_view path = musicPath_;
@@ -373,6 +324,9 @@ std::filesystem::path PageInterpreter::storyPath(std::string_view folder,
     return story::storyFilePath(projectFolder_, folder, name);
 }
 
-void PageInterpreter::report(const std::string& utf8Text) { host_.showMessage(utf8Text); }
+void PageInterpreter::report(const std::string& utf8Text) {
+    slots_.showOwedScreen();
+    host_.showMessage(utf8Text);
+}
 
 }  // namespace player

@@ -31,8 +31,8 @@ public:
     virtual void showMessage(const std::string& utf8Text) = 0;
     // Closes the window, which ends the program.
     virtual void closeWindow() = 0;
-    // Stops any music and plays the MIDI file from its start; the window calls
-    // PageInterpreter::musicEnded when the piece ends. A file that cannot be played is silent.
+    // Stops any music and plays the MIDI file from its start, looping it until it is stopped
+    // or replaced (the window's AudioPlayer loops it). A file that cannot be played is silent.
     virtual void playMusic(const std::filesystem::path& path) = 0;
     // Stops the music; nothing happens when none plays.
     virtual void stopMusic() = 0;

@@ -1,5 +1,7 @@
 #include "player/interpreter/TextPresenter.h"
 
+#include "player/interpreter/PlayerSlots.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -7,46 +9,45 @@
 namespace player {
 namespace {
 
-constexpr int kScreenSlot = 0;
-constexpr int kPageSlot = 2;
 constexpr surface::ColorRef kBlack = 0x000000;
 constexpr surface::ColorRef kYellow = 0x00FFFF;
 
-surface::ColorRef colourOf(const story::TextBlock& block) {
-    return static_cast<surface::ColorRef>((block.red & 0xFF) | (block.green & 0xFF) << 8 |
-                                          (block.blue & 0xFF) << 16);
+surface::ColorRef colourOf(const story::TextBox& box) {
+    return static_cast<surface::ColorRef>((box.red & 0xFF) | (box.green & 0xFF) << 8 |
+                                          (box.blue & 0xFF) << 16);
 }
 
 // The rectangle grown by `by` pixels on every side, in 64 bits until it is clamped, so that
 // a box at the edge of the 32-bit range cannot overflow.
-surface::Rect grown(const story::TextBlock& block, int by) {
+surface::Rect grown(const story::TextBox& box, int by) {
     auto clampInt = [](std::int64_t v) {
         return static_cast<int>(std::clamp<std::int64_t>(v, INT32_MIN / 2, INT32_MAX / 2));
     };
-    return {clampInt(std::int64_t{block.x} - by), clampInt(std::int64_t{block.y} - by),
-            clampInt(std::int64_t{block.w} + 2 * by), clampInt(std::int64_t{block.h} + 2 * by)};
+    return {clampInt(std::int64_t{box.x} - by), clampInt(std::int64_t{box.y} - by),
+            clampInt(std::int64_t{box.w} + 2 * by), clampInt(std::int64_t{box.h} + 2 * by)};
 }
 
 }  // namespace
 
 surface::TextBoxParams TextPresenter::boxOf(const story::TextBlock& block,
                                             std::int32_t screenWidth) {
+    const story::TextBox& from = block.box;
     surface::TextBoxParams box;
-    box.x = block.x;
-    box.y = block.y;
-    box.width = block.w;
-    box.height = block.h;
-    box.size = block.size;
-    box.textColour = colourOf(block);
-    box.background = static_cast<std::uint32_t>(block.fill);
-    box.fontKind = block.font;
-    box.keep = block.keep;
+    box.x = from.x;
+    box.y = from.y;
+    box.width = from.w;
+    box.height = from.h;
+    box.size = from.size;
+    box.textColour = colourOf(from);
+    box.background = static_cast<std::uint32_t>(from.fill);
+    box.fontKind = from.font;
+    box.keep = from.keep;
     box.screenWidth = screenWidth;
     return box;
 }
 
 int TextPresenter::shownLines(const story::TextBlock& block) {
-    return std::clamp(block.count, 0, story::kMaxTextLines);
+    return std::clamp(block.box.count, 0, story::kMaxTextLines);
 }
 
 void TextPresenter::drawAtOnce(surface::Surface& pictures, const story::TextBlock& block,
@@ -64,8 +65,8 @@ void TextPresenter::drawStep(surface::Surface& pictures, const story::TextBlock&
 }
 
 void TextPresenter::highlight(surface::WindowCanvas& canvas, const story::TextBlock& block) {
-    const surface::Rect inner = grown(block, 1);
-    const surface::Rect outer = grown(block, 2);
+    const surface::Rect inner = grown(block.box, 1);
+    const surface::Rect outer = grown(block.box, 2);
     canvas.frameRect(inner, kBlack);
     canvas.frameRect(outer, kYellow);
     canvas.present(outer);

@@ -73,7 +73,7 @@ std::string replaceVariableTags(const std::string& line,
 }
 
 void prepareBlock(story::TextBlock& block, const std::vector<std::int32_t>& variables) {
-    const int count = std::clamp(block.count, 0, story::kMaxTextLines);
+    const int count = std::clamp(block.box.count, 0, story::kMaxTextLines);
     for (int l = 0; l < count; ++l) {
         auto& line = block.lines[static_cast<std::size_t>(l)];
         line = replaceVariableTags(line, variables);

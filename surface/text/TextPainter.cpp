@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "surface/Surface.h"
 #include "surface/text/TextPainterGlyphs.h"
 #include "surface/text/TextPainterPixels.h"
 

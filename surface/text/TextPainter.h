@@ -6,9 +6,11 @@
 #include <string_view>
 #include <vector>
 
-#include "surface/Surface.h"
+#include "surface/Slot.h"
 
 namespace surface {
+
+class Surface;
 
 // The nine faces a text or choice command can name; another value draws with the default
 // font, plain Gothic 12 pixels high whatever the box's size (the layout keeps the size).

@@ -41,7 +41,8 @@ struct FontFile {
 // that a machine without the preferred face still gets a face that has the characters.
 std::optional<FontFile> LocateFont(const std::string& faceName, bool japanese);
 
-// Our fontconfig configuration, the text of resources/fonts.conf.
+// Our fontconfig configuration, the text of resources/fonts.conf (generated into the build
+// tree from TextPainterFontConfig.cpp.in).
 const char* EmbeddedFontConfig();
 
 }  // namespace surface::text

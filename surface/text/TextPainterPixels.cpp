@@ -26,9 +26,8 @@ Span Clip(std::int64_t start, std::int64_t length, std::int64_t limit) {
 }
 
 std::uint8_t* PixelAt(Slot& slot, std::int64_t x, std::int64_t y) {
-    return slot.bits.data() + Surface::PixelOffset(slot.stride, slot.height,
-                                                   static_cast<std::int32_t>(x),
-                                                   static_cast<std::int32_t>(y));
+    return slot.bits.data() + PixelOffset(slot.stride, slot.height, static_cast<std::int32_t>(x),
+                                          static_cast<std::int32_t>(y));
 }
 
 bool Drawable(const Slot& slot) {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "surface/Surface.h"
+#include "surface/Slot.h"
 #include "surface/text/TextPainterFace.h"
 
 // Internal to the text painter: the pixel work on a slot, clipped to the slot.

@@ -107,10 +107,10 @@ TEST(CommandLinesTest, ImageNameKeepsTheBlankBeforeTheComma) {
 
 TEST(CommandLinesTest, FieldsAfterTheFirstMismatchKeepTheirDefaults) {
     const TextCommand text = parseText("Text,2,10,x,5,5");
-    EXPECT_EQ(text.count, 2);
-    EXPECT_EQ(text.x, 10);
-    EXPECT_EQ(text.y, 0);
-    EXPECT_EQ(text.w, 0);
+    EXPECT_EQ(text.box.count, 2);
+    EXPECT_EQ(text.box.x, 10);
+    EXPECT_EQ(text.box.y, 0);
+    EXPECT_EQ(text.box.w, 0);
 
     const OverCommand over = parseOver("Over,,1,2,3,4,5");  // %[^,] needs one byte
     EXPECT_EQ(over.file, "");

@@ -65,22 +65,22 @@ TEST_F(PageReadTest, TextAndSelectBlocksCarryTheirLines) {
     EXPECT_EQ(player.commands[2].block, -1);
 
     const TextBlock& text = player.blocks[0];
-    EXPECT_EQ(text.state, 1);
-    EXPECT_EQ(text.count, 2);
+    EXPECT_EQ(text.state, BlockState::Text);
+    EXPECT_EQ(text.box.count, 2);
     EXPECT_EQ(text.lines[0], "first ");
     EXPECT_EQ(text.lines[1], "second");
     EXPECT_EQ(text.speed, 50);
-    EXPECT_EQ(text.fill, -1);
-    EXPECT_EQ(text.font, 3);
-    EXPECT_EQ(text.green, 128);
+    EXPECT_EQ(text.box.fill, -1);
+    EXPECT_EQ(text.box.font, 3);
+    EXPECT_EQ(text.box.green, 128);
 
     const TextBlock& choice = player.blocks[1];
-    EXPECT_EQ(choice.state, 0);
+    EXPECT_EQ(choice.state, BlockState::None);
     EXPECT_EQ(choice.target, 150);
     EXPECT_EQ(choice.speed, 0);
     EXPECT_EQ(choice.lines[0], "choice");
 
-    EXPECT_EQ(read(100, Reader::Editor).script.blocks[1].state, 2);
+    EXPECT_EQ(read(100, Reader::Editor).script.blocks[1].state, BlockState::LiveChoice);
 }
 
 TEST_F(PageReadTest, EmptyAndMissingTextLines) {
@@ -115,7 +115,7 @@ TEST_F(PageReadTest, ABlockHoldsAtMostSixtyFourLines) {
     ASSERT_EQ(page.commands.size(), 4u);  // text lines past the 64th are passed over
     EXPECT_EQ(page.blocks[0].lines[63], "line 63");
     EXPECT_EQ(page.commands[1].line, "Sleep,5,0");
-    EXPECT_EQ(page.blocks[1].count, 64);  // a count above 64 is held to the block's size
+    EXPECT_EQ(page.blocks[1].box.count, 64);  // a count above 64 is held to the block's size
     EXPECT_EQ(page.blocks[1].lines[63], "choice 63");
     EXPECT_EQ(page.commands[3].line, "Next,101,0");
 }

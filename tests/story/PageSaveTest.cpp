@@ -41,7 +41,7 @@ TEST_F(PageSaveTest, CreatesTheFileWithTheBlockAndItsTextLines) {
     std::filesystem::create_directory(folder.path() / "dat");
     PageScript script = page(100, {"Image,sky.bmp ,0,0,0,3"});
     TextBlock block;
-    block.count = 2;
+    block.box.count = 2;
     block.lines = {"one ", "two", "not written"};
     script.blocks.push_back(block);
     script.commands.push_back({"Text,2,0,0,640,480,16,255,255,255,-1,0,0,0", CommandKind::Text, 0});

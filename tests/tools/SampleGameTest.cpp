@@ -159,10 +159,10 @@ TEST_F(SampleGame, PagesUseEveryFeature) {
                 }
                 case story::CommandKind::Text: {
                     const story::TextBlock& block = page.blocks.at(command.block);
-                    fonts.insert(block.font);
+                    fonts.insert(block.box.font);
                     (block.speed > 0 ? typed : atOnce) = true;
-                    filled |= block.fill != -1;
-                    for (int i = 0; i < block.count; ++i)
+                    filled |= block.box.fill != -1;
+                    for (int i = 0; i < block.box.count; ++i)
                         valueShown |= block.lines[i].find("#p0#") != std::string::npos;
                     break;
                 }

@@ -24,7 +24,8 @@ void PageBuilder::add(std::string line, const std::vector<std::string>& utf8Line
     story::ScriptCommand command;
     command.kind = story::commandKindOf(line);
     if (command.kind == story::CommandKind::Text || command.kind == story::CommandKind::Select) {
-        story::TextBlock block = story::blockFromCommandLine(line, command.kind, false);
+        story::TextBlock block =
+            story::blockFromCommandLine(line, command.kind, story::Reader::Player);
         for (std::size_t i = 0; i < utf8Lines.size(); ++i) block.lines[i] = cp932(utf8Lines[i]);
         command.block = static_cast<std::int32_t>(script_.blocks.size());
         script_.blocks.push_back(std::move(block));
@@ -45,39 +46,18 @@ PageBuilder& PageBuilder::over(std::string_view file, std::int32_t x, std::int32
     return *this;
 }
 
-PageBuilder& PageBuilder::text(const Box& box, std::int32_t speed,
+PageBuilder& PageBuilder::text(const story::TextBox& box, std::int32_t speed,
                                const std::vector<std::string>& lines) {
-    story::TextCommand command;
-    command.count = static_cast<std::int32_t>(lines.size());
-    command.x = box.x;
-    command.y = box.y;
-    command.w = box.w;
-    command.h = box.h;
-    command.size = box.size;
-    command.red = box.red;
-    command.green = box.green;
-    command.blue = box.blue;
-    command.fill = box.fill;
-    command.speed = speed;
-    command.font = box.font;
+    story::TextCommand command{box, speed};
+    command.box.count = static_cast<std::int32_t>(lines.size());
     add(story::formatCommand(command), lines);
     return *this;
 }
 
-PageBuilder& PageBuilder::choice(const Box& box, std::int32_t target, const std::string& line) {
-    story::SelectCommand command;
-    command.count = 1;
-    command.target = target;
-    command.x = box.x;
-    command.y = box.y;
-    command.w = box.w;
-    command.h = box.h;
-    command.size = box.size;
-    command.red = box.red;
-    command.green = box.green;
-    command.blue = box.blue;
-    command.fill = box.fill;
-    command.font = box.font;
+PageBuilder& PageBuilder::choice(const story::TextBox& box, std::int32_t target,
+                                 const std::string& line) {
+    story::SelectCommand command{box, target};
+    command.box.count = 1;
     add(story::formatCommand(command), {line});
     return *this;
 }

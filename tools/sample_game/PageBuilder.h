@@ -6,22 +6,9 @@
 #include <vector>
 
 #include "story/PageScript.h"
+#include "story/TextBox.h"
 
 namespace sample_game {
-
-// The look of a text or choice box.
-struct Box {
-    std::int32_t x = 0;
-    std::int32_t y = 0;
-    std::int32_t w = 0;
-    std::int32_t h = 0;
-    std::int32_t size = 20;
-    std::int32_t font = 1;
-    std::int32_t red = 255;
-    std::int32_t green = 255;
-    std::int32_t blue = 255;
-    std::int32_t fill = -1;  // COLORREF, or -1 for none
-};
 
 // Colour keys as the page scripts store them.
 inline constexpr std::int32_t kKeyNone = -16777216;
@@ -44,8 +31,9 @@ public:
     PageBuilder& over(std::string_view file, std::int32_t x, std::int32_t y, std::int32_t key,
                       std::int32_t alpha, std::int32_t method);
     // speed 0 shows the text at once; otherwise milliseconds per character.
-    PageBuilder& text(const Box& box, std::int32_t speed, const std::vector<std::string>& lines);
-    PageBuilder& choice(const Box& box, std::int32_t target, const std::string& line);
+    PageBuilder& text(const story::TextBox& box, std::int32_t speed,
+                      const std::vector<std::string>& lines);
+    PageBuilder& choice(const story::TextBox& box, std::int32_t target, const std::string& line);
     PageBuilder& next(std::int32_t page, std::int32_t autoProceed);
     PageBuilder& music(std::string_view file, std::int32_t stop);
     PageBuilder& sound(std::string_view file);

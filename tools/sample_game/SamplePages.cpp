@@ -28,9 +28,13 @@ enum Method : std::int32_t {
     AlphaFade
 };
 
-Box box(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h, std::int32_t size,
-        std::int32_t font, bool filled = false) {
-    Box b;
+// A white box, filled or not.
+story::TextBox box(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h,
+                   std::int32_t size, std::int32_t font, bool filled = false) {
+    story::TextBox b;
+    b.red = 255;
+    b.green = 255;
+    b.blue = 255;
     b.x = x;
     b.y = y;
     b.w = w;
@@ -41,7 +45,7 @@ Box box(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h, std::int
     return b;
 }
 
-Box yellow(Box b) {
+story::TextBox yellow(story::TextBox b) {
     b.red = 255;
     b.green = 230;
     b.blue = 120;
@@ -49,10 +53,10 @@ Box yellow(Box b) {
 }
 
 // The name of the effect just shown, in the top-left corner.
-const Box kTopLabel = yellow(box(20, 20, 330, 40, 24, 1, true));
+const story::TextBox kTopLabel = yellow(box(20, 20, 330, 40, 24, 1, true));
 // The same at the bottom, for the overlay pages.
-const Box kBottomLabel = yellow(box(20, 420, 400, 40, 24, 1, true));
-const Box kClickHint = box(460, 446, 170, 30, 16, 1);
+const story::TextBox kBottomLabel = yellow(box(20, 420, 400, 40, 24, 1, true));
+const story::TextBox kClickHint = box(460, 446, 170, 30, 16, 1);
 
 story::PageScript title() {
     return PageBuilder(100)
@@ -170,10 +174,10 @@ story::PageScript overlaysTwo() {
 }
 
 story::PageScript forestChoice() {
-    const Box choiceBox = box(200, 200, 240, 44, 24, 1, true);
-    Box second = choiceBox;
+    const story::TextBox choiceBox = box(200, 200, 240, 44, 24, 1, true);
+    story::TextBox second = choiceBox;
     second.y = 260;
-    Box third = choiceBox;
+    story::TextBox third = choiceBox;
     third.y = 320;
     return PageBuilder(106)
         .image("forest.bmp", 0, 0, 0, FadeIn)
@@ -235,7 +239,7 @@ story::PageScript count() {
 }
 
 story::PageScript notEnough() {
-    const Box memory = box(40, 410, 560, 40, 20, 1, true);
+    const story::TextBox memory = box(40, 410, 560, 40, 20, 1, true);
     return PageBuilder(111)
         .image("window.jpg", 120, 90, 0, FadeIn)
         .text(box(40, 20, 560, 40, 22, 1), 0, {"かけらがまだ足りません。森へ戻ります。"})

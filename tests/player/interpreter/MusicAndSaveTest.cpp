@@ -20,14 +20,9 @@ TEST_F(MusicAndSave, MidStopsTheOldPieceThenPlaysOrBlanksThePath) {
                                         "music two.mid", "sound hit.wav"}));
     EXPECT_EQ(interpreter->musicPath(), "mid/two.mid");
 
-    interpreter->musicEnded();
-    EXPECT_EQ(host.calls.back(), "music two.mid") << "the piece loops";
-
     interpreter->click(0, 0);
     EXPECT_EQ(host.calls.back(), "stopMusic");
-    EXPECT_EQ(interpreter->musicPath().front(), ' ');
-    interpreter->musicEnded();
-    EXPECT_EQ(host.calls.back(), "stopMusic") << "no music is wanted: nothing plays again";
+    EXPECT_EQ(interpreter->musicPath().front(), kNoMusicMark);
 }
 
 TEST_F(MusicAndSave, MusicAndSoundNamesAreOpenedThroughTheFileSystemsEncoding) {

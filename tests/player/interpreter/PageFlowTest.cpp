@@ -40,7 +40,7 @@ TEST_F(PageFlow, ClickDuringTypingFinishesTheTextWithoutChangingThePage) {
     writePage(110, {"Wav,arrived.wav,0"});
     startPlaying();
     EXPECT_EQ(host.timers.at(kTypingTimer), 50);
-    EXPECT_EQ(interpreter->wait(), WaitTyping);
+    EXPECT_EQ(interpreter->wait(), WaitKind::Typing);
     EXPECT_EQ(interpreter->pendingPage(), -1) << "the Next waits behind the typing text";
 
     interpreter->click(0, 0);
@@ -83,7 +83,7 @@ TEST_F(PageFlow, ClickDuringATimedPauseGoesToThePendingPageIfOneIsSet) {
     startPlaying();
     EXPECT_EQ(host.timers.at(kPauseTimer), 1000);
     interpreter->click(0, 0);  // no pending page: nothing happens
-    EXPECT_EQ(interpreter->wait(), WaitPause);
+    EXPECT_EQ(interpreter->wait(), WaitKind::Pause);
     EXPECT_TRUE(host.callsStartingWith("sound").empty());
     interpreter->timer(kPauseTimer);
     EXPECT_FALSE(host.timerRunning(kPauseTimer));
@@ -145,10 +145,10 @@ TEST_F(PageFlow, SleepModes) {
     EXPECT_EQ(host.callsStartingWith("sound").back(), "sound a.wav");
 
     interpreter->goToPage(101);
-    EXPECT_EQ(interpreter->wait(), WaitClick);
+    EXPECT_EQ(interpreter->wait(), WaitKind::Click);
     EXPECT_FALSE(host.timerRunning(kPauseTimer));
     interpreter->timer(kPauseTimer);  // a stray tick does not end a click wait
-    EXPECT_EQ(interpreter->wait(), WaitClick);
+    EXPECT_EQ(interpreter->wait(), WaitKind::Click);
     interpreter->click(0, 0);
     EXPECT_EQ(host.callsStartingWith("sound").back(), "sound b.wav");
 
@@ -157,7 +157,7 @@ TEST_F(PageFlow, SleepModes) {
     const std::vector<std::string> blocked(host.calls.begin() + 1, host.calls.begin() + 4);
     EXPECT_EQ(blocked, (std::vector<std::string>{"block 2000", "drop", "sound c.wav"}))
         << "the program blocks, then drops the input given meanwhile, then goes on";
-    EXPECT_EQ(interpreter->wait(), NotWaiting);
+    EXPECT_EQ(interpreter->wait(), WaitKind::None);
 }
 
 TEST_F(PageFlow, MissingPageFileShowsItsMessageAndLaterClicksDoNothing) {

@@ -150,5 +150,37 @@ TEST_F(ScreenCopyOrder, TheNextPageIsBlackUnderWhatItDraws) {
     }
 }
 
+// A message box in the middle of a run shows over the screen the run has drawn so far, not
+// over the screen from before the run: a missing picture and a missing page after an image.
+TEST_F(ScreenCopyOrder, AMessageBoxShowsOverTheScreenDrawnBeforeIt) {
+    // Notes the colour the window shows at (5, 5) whenever a message box opens.
+    class WatchingHost : public FakeHost {
+    public:
+        explicit WatchingHost(const WatchingCanvas& shown) : shown_(shown) {}
+        void showMessage(const std::string& utf8Text) override {
+            FakeHost::showMessage(utf8Text);
+            atMessage.push_back(shown_.pixelColor(5, 5));
+        }
+        std::vector<std::uint32_t> atMessage;
+
+    private:
+        const WatchingCanvas& shown_;
+    };
+    for (const char* second : {"Image,missing.bmp ,0,0,0,0", "Next,999,1"}) {
+        std::filesystem::remove(folder / "dat" / "1.dat");
+        writePage(100, {"Image,red.bmp ,0,0,0,0", second});
+        canvas.fillRect({0, 0, kWidth, kHeight}, kBlue);  // not the red of the case before
+        WatchingHost watching(canvas);
+        interpreter = std::make_unique<PageInterpreter>(watching, folder);
+        interpreter->startUp();
+        interpreter->attachWindow(&canvas, [&](const std::string& text, const std::string&) {
+            watching.showMessage(text);
+        });
+        interpreter->click(0, 0);
+        EXPECT_EQ(watching.atMessage, std::vector<std::uint32_t>{kRed}) << second;
+        interpreter.reset();
+    }
+}
+
 }  // namespace
 }  // namespace player::testing

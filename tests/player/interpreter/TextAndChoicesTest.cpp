@@ -47,7 +47,7 @@ TEST_F(TextAndChoices, EveryCharacterAndEveryEmptyLineTakesOneTick) {
         EXPECT_TRUE(host.callsStartingWith("sound").empty()) << "the run waits for the text";
         EXPECT_EQ(tickUntilStopped(kTypingTimer), c.ticks) << c.lines.front();
         EXPECT_EQ(host.callsStartingWith("sound"), std::vector<std::string>{"sound after.wav"});
-        EXPECT_EQ(interpreter->wait(), NotWaiting);
+        EXPECT_EQ(interpreter->wait(), WaitKind::None);
     }
 }
 

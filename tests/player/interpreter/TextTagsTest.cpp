@@ -58,7 +58,7 @@ TEST(TagReplacementLimits, ChangedLineIsCutAt255BytesWithoutSplittingACharacter)
 
 TEST(PrepareBlock, ReplacesOnlyTheShownLines) {
     story::TextBlock block;
-    block.count = 1;
+    block.box.count = 1;
     block.lines[0] = "#p0#";
     block.lines[1] = "#p0#";
     prepareBlock(block, {5});

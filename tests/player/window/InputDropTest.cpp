@@ -72,7 +72,7 @@ TEST_F(WindowTest, TimerTicksDuringAMessageBoxWaitForItsEnd) {
     // must not let the typing timer enter the run a second time.
     QTest::keyClick(&w, Qt::Key_Space);
     processEventsFor(200);
-    EXPECT_EQ(w.game().wait(), player::NotWaiting);
+    EXPECT_EQ(w.game().wait(), player::WaitKind::None);
     EXPECT_FALSE(w.isTimerRunning(player::kTypingTimer));
     EXPECT_EQ(messages().size(), 1u);
 }
