@@ -7,6 +7,5 @@ if(TARGET player_window)
     ${CMAKE_CURRENT_LIST_DIR}/player/BenchGame.cpp
     ${CMAKE_CURRENT_LIST_DIR}/player/WipePresentBench.cpp
     ${CMAKE_CURRENT_LIST_DIR}/player/PageTurnBench.cpp)
-  target_link_libraries(bench_player PRIVATE player_window test_support test_support_pictures
-    benchmark::benchmark)
+  target_link_libraries(bench_player PRIVATE player_window test_support benchmark::benchmark)
 endif()

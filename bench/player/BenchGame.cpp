@@ -1,35 +1,25 @@
 #include "bench/player/BenchGame.h"
 
 #include <cmath>
-#include <cstdint>
-#include <vector>
 
-#include "tests/support/PictureWriters.h"
+#include <QImage>
 
 namespace lumetto::bench {
 
 BenchGame::BenchGame(QSize size) { writeProject({"bench", size.width(), size.height(), 2, 1}); }
 
 void BenchGame::writePicture(const std::string& name, QSize size) const {
-    const int width = size.width();
-    const int height = size.height();
-    std::vector<std::uint8_t> rgb;
-    rgb.reserve(static_cast<std::size_t>(width) * height * 3);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
+    QImage picture(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < size.width(); ++x) {
             const int wave = int(127 + 120 * std::sin(x * 0.05) * std::cos(y * 0.07));
-            rgb.push_back(static_cast<std::uint8_t>((x * 7 + y) & 0xFF));
-            rgb.push_back(static_cast<std::uint8_t>(wave));
-            rgb.push_back(static_cast<std::uint8_t>((x ^ y) & 0xFF));
+            row[x] = qRgb((x * 7 + y) & 0xFF, wave, (x ^ y) & 0xFF);
         }
     }
-    if (name.ends_with(".png")) {
-        std::uint8_t* corner = rgb.data() + static_cast<std::size_t>(height - 1) * width * 3;
-        corner[0] = 0;
-        corner[1] = 255;
-        corner[2] = 0;
-    }
-    surface::pictures::WriteRgb(picture(name), width, height, rgb);
+    const bool png = name.ends_with(".png");
+    if (png) picture.setPixel(0, size.height() - 1, qRgb(0, 255, 0));
+    picture.save(QString::fromStdString(this->picture(name).string()), png ? "PNG" : "JPEG", 90);
 }
 
 }  // namespace lumetto::bench
