@@ -219,8 +219,7 @@ TEST(Painters, IndependentPaintersAndClearedCacheDrawAlike) {
 
 // The configuration inside the program is the one kept in resources/fonts.conf.
 TEST(FontConfiguration, EmbeddedTextMatchesTheResourceFile) {
-    const auto file =
-        std::filesystem::path(__FILE__).parent_path() / "../../../resources/fonts.conf";
+    const std::filesystem::path file = FONTS_CONF;
     std::ifstream in(file, std::ios::binary);
     ASSERT_TRUE(in.good()) << file;
     std::ostringstream text;
