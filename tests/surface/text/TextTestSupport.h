@@ -28,10 +28,10 @@ struct TextCanvas {
     }
 
     ColorRef Pixel(int x, int y, int slot = kScreen) const {
-        return pictures::SlotPixel(this->pictures.slot(slot), x, y);
+        return surface::pictures::SlotPixel(pictures.slot(slot), x, y);
     }
     void SetPixel(int x, int y, ColorRef colour) {
-        std::uint8_t* p = pictures::PixelAt(this->pictures.slot(kScreen), x, y);
+        std::uint8_t* p = surface::pictures::PixelAt(pictures.slot(kScreen), x, y);
         p[0] = static_cast<std::uint8_t>(colour >> 16);
         p[1] = static_cast<std::uint8_t>(colour >> 8);
         p[2] = static_cast<std::uint8_t>(colour);
