@@ -4,8 +4,8 @@
 if(TARGET player_window)
   add_executable(bench_player
     ${CMAKE_CURRENT_LIST_DIR}/player/PlayerBenchMain.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/player/GameFolder.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/player/BenchGame.cpp
     ${CMAKE_CURRENT_LIST_DIR}/player/WipePresentBench.cpp
     ${CMAKE_CURRENT_LIST_DIR}/player/PageTurnBench.cpp)
-  target_link_libraries(bench_player PRIVATE player_window benchmark::benchmark)
+  target_link_libraries(bench_player PRIVATE player_window test_support benchmark::benchmark)
 endif()

@@ -2,15 +2,16 @@
 #include "story/LineScanner.h"
 #include "story/PageFile.h"
 
-#include "fuzz/StoryFuzzFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const FuzzFolder folder;
-    folder.write("dat/1.dat", data, size);
+    // One folder for the whole run (set TMPDIR to a memory file system for speed).
+    static const test_support::TempFolder folder;
+    folder.write("dat/1.dat", std::string_view(reinterpret_cast<const char*>(data), size));
 
     // The first line's number, when it is a page of this file, besides fixed pages.
     const std::int32_t first = story::leadingInteger(

@@ -2,14 +2,15 @@
 // header reader, and writing the repaired project again.
 #include "story/ProjectFile.h"
 
-#include "fuzz/StoryFuzzFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include <cstddef>
 #include <cstdint>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const FuzzFolder folder;
-    folder.write("game.qsf", data, size);
+    // One folder for the whole run (set TMPDIR to a memory file system for speed).
+    static const test_support::TempFolder folder;
+    folder.write("game.qsf", std::string_view(reinterpret_cast<const char*>(data), size));
 
     // The editor's fresh project, as before any file is opened.
     story::Project project;

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "tests/surface/core/PictureWriters.h"
+#include "tests/support/PictureWriters.h"
 
 namespace {
 

@@ -1,3 +1,3 @@
 # The page interpreter running any page file: clicks, ticks and mouse moves over it.
-add_fuzz_target(player_interpreter_fuzz ${CMAKE_CURRENT_SOURCE_DIR}/PlayerInterpreterFuzz.cpp
-  player_core)
+add_fuzz_target(fuzz_player_interpreter ${CMAKE_CURRENT_SOURCE_DIR}/fuzz_player_interpreter.cpp
+  test_support_player)

@@ -5,8 +5,6 @@
 namespace platform {
 namespace {
 
-MessageBoxes* replacedBoxes = nullptr;
-
 QMessageBox::Icon toQtIcon(MessageIcon icon) {
     switch (icon) {
         case MessageIcon::Question:
@@ -36,14 +34,8 @@ MessageAnswer QtMessageBoxes::show(const Message& message) {
 
 MessageBoxes& globalMessageBoxes() {
     static QtMessageBoxes topLevelBoxes;
-    return replacedBoxes ? *replacedBoxes : topLevelBoxes;
+    return ScopedMessageBoxes::current(topLevelBoxes);
 }
-
-ScopedMessageBoxes::ScopedMessageBoxes(MessageBoxes& replacement) : previous_(replacedBoxes) {
-    replacedBoxes = &replacement;
-}
-
-ScopedMessageBoxes::~ScopedMessageBoxes() { replacedBoxes = previous_; }
 
 MessageAnswer showMessage(const Message& message, MessageBoxes* windowBoxes) {
     return (windowBoxes ? *windowBoxes : globalMessageBoxes()).show(message);

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/GlobalSeam.h"
+
 class QWidget;
 
 namespace platform {
@@ -41,17 +43,7 @@ private:
 MessageBoxes& globalMessageBoxes();
 
 /// Replaces the process-wide boxes while it lives; the previous ones come back after.
-/// Main thread only, like every widget.
-class ScopedMessageBoxes {
-public:
-    explicit ScopedMessageBoxes(MessageBoxes& replacement);
-    ~ScopedMessageBoxes();
-    ScopedMessageBoxes(const ScopedMessageBoxes&) = delete;
-    ScopedMessageBoxes& operator=(const ScopedMessageBoxes&) = delete;
-
-private:
-    MessageBoxes* previous_;
-};
+using ScopedMessageBoxes = ScopedSeam<MessageBoxes>;
 
 /// Shows the message through the window's own boxes when it has some, else the global ones.
 MessageAnswer showMessage(const Message& message, MessageBoxes* windowBoxes = nullptr);

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/GlobalSeam.h"
+
 namespace platform {
 
 /// A modal dialog that ends with a chosen text (OK) or with nothing (cancel):
@@ -35,16 +37,7 @@ public:
 DialogRunner& globalDialogRunner();
 
 /// Replaces the process-wide runner while it lives; the previous one comes back after.
-class ScopedDialogRunner {
-public:
-    explicit ScopedDialogRunner(DialogRunner& replacement);
-    ~ScopedDialogRunner();
-    ScopedDialogRunner(const ScopedDialogRunner&) = delete;
-    ScopedDialogRunner& operator=(const ScopedDialogRunner&) = delete;
-
-private:
-    DialogRunner* previous_;
-};
+using ScopedDialogRunner = ScopedSeam<DialogRunner>;
 
 /// Runs the dialog through the window's own runner when it has one, else the global one.
 std::optional<std::string> runDialog(ModalDialog& dialog, DialogRunner* windowRunner = nullptr);

@@ -10,7 +10,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 
-#include "bench/player/GameFolder.h"
+#include "bench/player/BenchGame.h"
 #include "player/window/MyWindow.h"
 #include "surface/Surface.h"
 
@@ -71,7 +71,7 @@ void click(QWidget& window) {
 }
 
 void BM_PageTurn(benchmark::State& state) {
-    GameFolder game(QSize(1024, 768));
+    const BenchGame game(QSize(1024, 768));
     game.writePicture("bg.jpg", QSize(1024, 768));
     game.writePicture("a.png", QSize(400, 300));
     game.writePicture("b.png", QSize(300, 200));

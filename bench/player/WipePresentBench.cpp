@@ -8,7 +8,7 @@
 
 #include <QApplication>
 
-#include "bench/player/GameFolder.h"
+#include "bench/player/BenchGame.h"
 #include "player/window/MyWindow.h"
 #include "surface/WindowCanvas.h"
 #include "surface/transitions/Transitions.h"
@@ -29,7 +29,7 @@ std::vector<int> nominalWaits(QSize size, surface::TransitionKind kind) {
 void BM_WipePresent(benchmark::State& state) {
     const QSize size(int(state.range(0)), int(state.range(1)));
     const auto kind = static_cast<surface::TransitionKind>(state.range(2));
-    GameFolder game(size);
+    const BenchGame game(size);
     game.writePicture("bg.jpg", size);
     game.writePage(100, {"Image,bg.jpg ,0,0,0,1"});  // composed, shown later
     TMyWindow window;

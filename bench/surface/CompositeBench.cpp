@@ -5,7 +5,7 @@
 #include <string>
 
 #include "surface/Surface.h"
-#include "tests/surface/core/PictureWriters.h"
+#include "tests/support/PictureWriters.h"
 
 namespace {
 

@@ -6,45 +6,29 @@
 #include <filesystem>
 #include <vector>
 
-#include <unistd.h>
-
 #include <jpeglib.h>
 #include <png.h>
 
 #include "surface/Surface.h"
-#include "tests/surface/core/PictureWriters.h"
+#include "tests/support/PictureWriters.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
 constexpr int kWidth = 1024;
 constexpr int kHeight = 768;
 
-// The photo written once, as JPEG and PNG, into a folder of its own.
+// The photo written once, as JPEG and PNG, into a folder of its own. Every benchmark takes
+// it before its timed loop, so that writing the files is never measured.
 struct PhotoFiles {
-    std::filesystem::path folder;
-    std::filesystem::path jpeg;
-    std::filesystem::path png;
+    test_support::TempFolder folder;
+    std::filesystem::path jpeg = folder.path() / "photo.jpg";
+    std::filesystem::path png = folder.path() / "photo.png";
 
     PhotoFiles() {
-        folder = std::filesystem::temp_directory_path() /
-                 ("bench_surface_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder);
-        jpeg = folder / "photo.jpg";
-        png = folder / "photo.png";
         const std::vector<std::uint8_t> rgb = surface::pictures::PhotoLikeRgb(kWidth, kHeight);
-        surface::pictures::WriteJpeg(jpeg, kWidth, kHeight, 3, rgb);
-        surface::pictures::PngPicture picture;
-        picture.width = kWidth;
-        picture.height = kHeight;
-        for (int y = 0; y < kHeight; ++y) {
-            const auto* row = rgb.data() + static_cast<std::size_t>(y) * kWidth * 3;
-            picture.rows.emplace_back(row, row + kWidth * 3);
-        }
-        surface::pictures::WritePng(png, picture);
-    }
-    ~PhotoFiles() {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
+        surface::pictures::WriteRgb(jpeg, kWidth, kHeight, rgb);
+        surface::pictures::WriteRgb(png, kWidth, kHeight, rgb);
     }
 };
 
@@ -54,9 +38,10 @@ const PhotoFiles& Files() {
 }
 
 void DecodeJpegBare(benchmark::State& state) {
+    const PhotoFiles& files = Files();
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(kWidth) * kHeight * 3);
     for (auto _ : state) {
-        std::FILE* file = std::fopen(Files().jpeg.c_str(), "rb");
+        std::FILE* file = std::fopen(files.jpeg.c_str(), "rb");
         jpeg_decompress_struct info;
         jpeg_error_mgr errors;
         info.err = jpeg_std_error(&errors);
@@ -80,12 +65,13 @@ void DecodeJpegBare(benchmark::State& state) {
 }
 
 void DecodePngBare(benchmark::State& state) {
+    const PhotoFiles& files = Files();
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(kWidth) * kHeight * 3);
     std::vector<png_bytep> rows(kHeight);
     for (int y = 0; y < kHeight; ++y)
         rows[y] = pixels.data() + static_cast<std::size_t>(y) * kWidth * 3;
     for (auto _ : state) {
-        std::FILE* file = std::fopen(Files().png.c_str(), "rb");
+        std::FILE* file = std::fopen(files.png.c_str(), "rb");
         png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
         png_infop info = png_create_info_struct(png);
         png_init_io(png, file);
@@ -98,16 +84,18 @@ void DecodePngBare(benchmark::State& state) {
 }
 
 void LoadJpeg(benchmark::State& state) {
+    const PhotoFiles& files = Files();
     surface::Surface bank;
     bank.Init(nullptr, 2);
-    for (auto _ : state) benchmark::DoNotOptimize(bank.Load(1, Files().jpeg.c_str()));
+    for (auto _ : state) benchmark::DoNotOptimize(bank.Load(1, files.jpeg.c_str()));
     if (bank.slot(1).width != kWidth) state.SkipWithError("the JPEG did not load");
 }
 
 void LoadPng(benchmark::State& state) {
+    const PhotoFiles& files = Files();
     surface::Surface bank;
     bank.Init(nullptr, 2);
-    for (auto _ : state) benchmark::DoNotOptimize(bank.Load(1, Files().png.c_str()));
+    for (auto _ : state) benchmark::DoNotOptimize(bank.Load(1, files.png.c_str()));
     if (bank.slot(1).width != kWidth) state.SkipWithError("the PNG did not load");
 }
 

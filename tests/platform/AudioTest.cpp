@@ -9,6 +9,7 @@
 #include "platform/AudioPlayer.h"
 #include "platform/testing/ScriptedMessageBoxes.h"
 #include "tests/platform/AudioFiles.h"
+#include "tests/support/TempFolder.h"
 
 namespace platform {
 namespace {
@@ -30,19 +31,13 @@ constexpr std::size_t kSlack = 2 * 1024;
 class RenderedPlayback : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/platform_audio_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        folder_ = pattern;
         output_ = folder_ / "output.raw";
         setenv("SDL_AUDIODRIVER", "disk", 1);
         setenv("SDL_DISKAUDIOFILE", output_.c_str(), 1);
         writeMidi(folder_ / "piece.mid", kThreeNotes, int(kPieceSeconds * kTicksPerSecond));
     }
 
-    void TearDown() override {
-        player_.reset();
-        std::filesystem::remove_all(folder_);
-    }
+    void TearDown() override { player_.reset(); }
 
     AudioPlayer& player() {
         if (!player_) player_ = std::make_unique<AudioPlayer>(folder_);
@@ -65,7 +60,8 @@ protected:
         return RenderedAudio(output_);
     }
 
-    std::filesystem::path folder_;
+    test_support::TempFolder temporary_;
+    std::filesystem::path folder_ = temporary_.path();
     std::filesystem::path output_;
     std::unique_ptr<AudioPlayer> player_;
 };

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 
 #include "platform/SoundFont.h"
+#include "tests/support/TempFolder.h"
 
 namespace platform {
 namespace {
@@ -11,14 +11,9 @@ namespace {
 class SoundFontChoice : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/platform_soundfont_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        root_ = pattern;
         std::ofstream(root_ / "system.sf2") << "x";
         systemFonts_ = {root_ / "absent.sf2", root_ / "system.sf2"};
     }
-    void TearDown() override { std::filesystem::remove_all(root_); }
-
     std::filesystem::path chooseAmong(const std::vector<std::string>& files,
                                       const std::vector<std::string>& folders = {}) {
         const std::filesystem::path mid = root_ / "mid";
@@ -30,7 +25,8 @@ protected:
         return chosen.parent_path() == mid ? chosen.filename() : chosen;
     }
 
-    std::filesystem::path root_;
+    test_support::TempFolder temporary_;
+    std::filesystem::path root_ = temporary_.path();
     std::vector<std::filesystem::path> systemFonts_;
 };
 

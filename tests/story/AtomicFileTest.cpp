@@ -1,12 +1,15 @@
 #include "story/AtomicFile.h"
 
-#include "tests/story/FileSizeLimit.h"
-#include "tests/story/TempFolder.h"
+#include "tests/support/FileSizeLimit.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 namespace story {
 namespace {
+
+using test_support::FileSizeLimit;
+using test_support::TempFolder;
 
 std::size_t filesIn(const std::filesystem::path& path) {
     std::size_t count = 0;

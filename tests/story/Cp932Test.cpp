@@ -1,12 +1,14 @@
 #include "story/Cp932.h"
 #include "story/StoryFileNames.h"
 
-#include "tests/story/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 namespace story {
 namespace {
+
+using test_support::TempFolder;
 
 // 背景 in CP932 and in UTF-8.
 constexpr char kHaikeiCp932[] = "\x94\x77\x8C\x69";

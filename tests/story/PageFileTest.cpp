@@ -1,12 +1,18 @@
 #include "story/CommandLines.h"
 #include "story/PageFile.h"
 
-#include "tests/story/TempFolder.h"
+#include "tests/support/GameFolder.h"
+#include "tests/support/MessageLog.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 namespace story {
 namespace {
+
+using test_support::crlfLines;
+using test_support::MessageLog;
+using test_support::TempFolder;
 
 class PageReadTest : public ::testing::Test {
 protected:

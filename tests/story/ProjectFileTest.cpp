@@ -1,7 +1,9 @@
 #include "story/ProjectFile.h"
 
 #include "tests/story/ProjectSamples.h"
-#include "tests/story/TempFolder.h"
+#include "tests/support/GameFolder.h"
+#include "tests/support/MessageLog.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +11,10 @@
 
 namespace story {
 namespace {
+
+using test_support::crlfLines;
+using test_support::MessageLog;
+using test_support::TempFolder;
 
 class ProjectFileTest : public ::testing::Test {
 protected:

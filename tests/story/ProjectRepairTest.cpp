@@ -1,12 +1,18 @@
 #include "story/ProjectFile.h"
 
 #include "tests/story/ProjectSamples.h"
-#include "tests/story/TempFolder.h"
+#include "tests/support/GameFolder.h"
+#include "tests/support/MessageLog.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 namespace story {
 namespace {
+
+using test_support::crlfLines;
+using test_support::MessageLog;
+using test_support::TempFolder;
 
 constexpr char kPageMessage[] = "ページ番号にエラーが見つかりました。修復します。";
 constexpr char kVariableMessage[] = "変数にエラーが見つかりました。初期化します。";

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -14,6 +14,7 @@
 #include "story/ProjectFile.h"
 #include "story/StoryFileNames.h"
 #include "surface/Surface.h"
+#include "tests/support/TempFolder.h"
 #include "tests/tools/MediaFiles.h"
 
 namespace {
@@ -29,18 +30,16 @@ std::string contents(const fs::path& path) {
 class SampleGame : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        root_ = fs::temp_directory_path() / ("sample_game_test_" + std::to_string(::getpid()));
-        fs::remove_all(root_);
-        fs::create_directories(root_);
+        root_ = std::make_unique<test_support::TempFolder>();
         const std::string command = std::string("'") + MAKE_SAMPLE_GAME + "' '" +
-                                    (root_ / "sample").string() + "' '" + SAMPLE_PLAYER + "'";
+                                    folder().string() + "' '" + SAMPLE_PLAYER + "'";
         exitCode_ = std::system(command.c_str());
     }
-    static void TearDownTestSuite() { fs::remove_all(root_); }
+    static void TearDownTestSuite() { root_.reset(); }
 
     void SetUp() override { ASSERT_EQ(exitCode_, 0) << "make_sample_game failed"; }
 
-    static fs::path folder() { return root_ / "sample"; }
+    static fs::path folder() { return root_->path() / "sample"; }
 
     story::MessageSink recorder() {
         return [this](const std::string& text) { messages_.push_back(text); };
@@ -60,7 +59,7 @@ protected:
         return pages;
     }
 
-    static inline fs::path root_;
+    static inline std::unique_ptr<test_support::TempFolder> root_;
     static inline int exitCode_ = -1;
     std::vector<std::string> messages_;
 };

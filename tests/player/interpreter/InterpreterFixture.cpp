@@ -1,27 +1,10 @@
 #include "tests/player/interpreter/InterpreterFixture.h"
 
-#include <png.h>
-
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
-
 #include "story/Cp932.h"
+#include "tests/support/PictureWriters.h"
+#include "tests/support/SlotPixels.h"
 
 namespace player::testing {
-namespace {
-
-void put16(std::string& out, std::uint32_t v) {
-    out += static_cast<char>(v & 0xFF);
-    out += static_cast<char>((v >> 8) & 0xFF);
-}
-
-void put32(std::string& out, std::uint32_t v) {
-    put16(out, v & 0xFFFF);
-    put16(out, v >> 16);
-}
-
-}  // namespace
 
 void FakeHost::startTimer(int id, int milliseconds) {
     timers[id] = milliseconds;
@@ -61,54 +44,11 @@ std::vector<std::string> FakeHost::callsStartingWith(const std::string& prefix) 
 }
 
 void writeBmp(const std::filesystem::path& path, int width, int height, std::uint32_t colour) {
-    const int stride = (3 * width + 3) & ~3;
-    std::string file = "BM";
-    put32(file, static_cast<std::uint32_t>(54 + stride * height));
-    put32(file, 0);
-    put32(file, 54);
-    put32(file, 40);
-    put32(file, static_cast<std::uint32_t>(width));
-    put32(file, static_cast<std::uint32_t>(height));
-    put16(file, 1);
-    put16(file, 24);
-    for (int i = 0; i < 6; ++i) {
-        put32(file, 0);
-    }
-    for (int y = 0; y < height; ++y) {
-        std::string row;
-        for (int x = 0; x < width; ++x) {
-            row += static_cast<char>((colour >> 16) & 0xFF);
-            row += static_cast<char>((colour >> 8) & 0xFF);
-            row += static_cast<char>(colour & 0xFF);
-        }
-        row.resize(static_cast<std::size_t>(stride), '\0');
-        file += row;
-    }
-    std::ofstream(path, std::ios::binary) << file;
+    EXPECT_TRUE(surface::pictures::WriteOneColour(path, width, height, colour)) << path;
 }
 
 void writePng(const std::filesystem::path& path, int width, int height, std::uint32_t colour) {
-    FILE* out = std::fopen(path.c_str(), "wb");
-    ASSERT_NE(out, nullptr);
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png_create_info_struct(png);
-    png_init_io(png, out);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
-                 PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    std::vector<png_byte> row;
-    for (int x = 0; x < width; ++x) {
-        row.push_back(static_cast<png_byte>(colour & 0xFF));
-        row.push_back(static_cast<png_byte>((colour >> 8) & 0xFF));
-        row.push_back(static_cast<png_byte>((colour >> 16) & 0xFF));
-    }
-    for (int y = 0; y < height; ++y) {
-        png_write_row(png, row.data());
-    }
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-    std::fclose(out);
+    EXPECT_TRUE(surface::pictures::WriteOneColour(path, width, height, colour)) << path;
 }
 
 std::string cp932(const std::string& utf8) {
@@ -117,34 +57,16 @@ std::string cp932(const std::string& utf8) {
     return converted.text;
 }
 
-InterpreterTest::InterpreterTest() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "interpreterXXXXXX").string();
-    folder = mkdtemp(pattern.data());
-    for (const char* sub : {"img", "mid", "wav", "dat"}) {
-        std::filesystem::create_directory(folder / sub);
-    }
-}
+InterpreterTest::InterpreterTest() = default;
 
-InterpreterTest::~InterpreterTest() {
-    interpreter.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
-}
+InterpreterTest::~InterpreterTest() { interpreter.reset(); }
 
 void InterpreterTest::writeProject(int variables, const std::string& name) {
-    std::ofstream(folder / (name + ".qsf"), std::ios::binary)
-        << name << "\r\nW=" << kWidth << "\r\nH=" << kHeight
-        << "\r\nTC=0\r\nmaxC=1\r\nnP=" << variables
-        << "\r\nPreOver=0\r\nPreText=0\r\nPreSelect=0\r\n";
+    game.writeProject({name, kWidth, kHeight, 1, variables});
 }
 
 void InterpreterTest::writePage(int page, const std::vector<std::string>& lines) {
-    std::ofstream file(folder / "dat" / (std::to_string(page / 100) + ".dat"),
-                       std::ios::binary | std::ios::app);
-    file << page << "\r\n";
-    for (const auto& line : lines) {
-        file << line << "\r\n";
-    }
+    game.writePage(page, lines);
 }
 
 void InterpreterTest::writePicture(const std::string& utf8Name, int width, int height,
@@ -175,11 +97,7 @@ int InterpreterTest::tickUntilStopped(int id, int limit) {
 }
 
 std::uint32_t InterpreterTest::slotPixel(int slot, int x, int y) const {
-    const surface::Slot& picture = interpreter->pictures().slot(slot);
-    const auto offset = static_cast<std::size_t>(
-        surface::Surface::PixelOffset(picture.stride, picture.height, x, y));
-    return picture.bits[offset + 2] | picture.bits[offset + 1] << 8 |
-           static_cast<std::uint32_t>(picture.bits[offset]) << 16;
+    return surface::pictures::SlotPixel(interpreter->pictures().slot(slot), x, y);
 }
 
 }  // namespace player::testing

@@ -11,6 +11,7 @@
 
 #include "player/interpreter/PageInterpreter.h"
 #include "surface/WindowCanvas.h"
+#include "tests/support/GameFolder.h"
 
 namespace player::testing {
 
@@ -85,7 +86,8 @@ protected:
     // The colour of pixel (x, y) of a picture slot, 0x00BBGGRR.
     std::uint32_t slotPixel(int slot, int x, int y) const;
 
-    std::filesystem::path folder;
+    test_support::GameFolder game;
+    std::filesystem::path folder = game.path();
     FakeHost host;
     WatchingCanvas canvas{kWidth, kHeight};
     std::vector<std::string> pictureMessages;

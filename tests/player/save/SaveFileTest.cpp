@@ -1,10 +1,7 @@
 #include "player/save/SaveFile.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
-#include <csignal>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -12,6 +9,8 @@
 #include <vector>
 
 #include "player/save/SaveFileFormat.h"
+#include "tests/support/FileSizeLimit.h"
+#include "tests/support/TempFolder.h"
 
 namespace player {
 namespace {
@@ -20,15 +19,6 @@ namespace fs = std::filesystem;
 
 class SaveFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder_ = fs::temp_directory_path() /
-                  ("save_file_test_" + std::to_string(::getpid()) + "_" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-
     void touch(const std::string& name) { std::ofstream(folder_ / name) << "x"; }
 
     std::string contents(const fs::path& path) {
@@ -47,7 +37,8 @@ protected:
         return [this](const std::string& text) { messages_.push_back(text); };
     }
 
-    fs::path folder_;
+    test_support::TempFolder temporary_;
+    fs::path folder_ = temporary_.path();
     std::vector<std::string> messages_;
 };
 
@@ -118,15 +109,12 @@ TEST_F(SaveFileTest, FailedWriteLeavesTheOldSaveIntact) {
 
     SaveGame large = exampleGame();
     large.variables.assign(100, 1);
-    rlimit old{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limited = old;
-    limited.rlim_cur = 4096;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
-    const bool written = writeSaveFile(path, large, recorder());
-    setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldHandler);
+    bool written = true;
+    {
+        const test_support::FileSizeLimit fullDisk(4096);
+        ASSERT_TRUE(fullDisk.applied());
+        written = writeSaveFile(path, large, recorder());
+    }
 
     EXPECT_FALSE(written);
     EXPECT_EQ(messages_, std::vector<std::string>{".savが作れません"});

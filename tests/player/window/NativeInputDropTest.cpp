@@ -1,14 +1,14 @@
 // Clicks given through a real X server while the player is blocked are dropped: the player
 // runs under Xvfb, xdotool clicks during a blocking pause, and the player's trace lines
 // count the clicks it handled. Skipped where Xvfb or xdotool is missing.
-#include <fstream>
-
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 
 #include <gtest/gtest.h>
+
+#include "tests/support/GameFolder.h"
 
 namespace {
 
@@ -59,15 +59,13 @@ TEST(NativeInput, ClicksDuringABlockingPauseAreDroppedAndLaterOnesCount) {
     if (QStandardPaths::findExecutable("Xvfb").isEmpty() ||
         QStandardPaths::findExecutable("xdotool").isEmpty())
         GTEST_SKIP() << "needs Xvfb and xdotool";
-    QTemporaryDir game;
+    const test_support::GameFolder game;
+    game.writeProject({"game", 200, 150, 2, 1});
+    game.writePage(100, {"Sleep,1500,2", "Next,101,0"});
+    game.writePage(101, {"Next,100,0"});
     QTemporaryDir runtime;
-    ASSERT_TRUE(game.isValid() && runtime.isValid());
+    ASSERT_TRUE(runtime.isValid());
     QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QDir(game.path()).mkdir("dat");
-    std::ofstream(game.filePath("game.qsf").toStdString(), std::ios::binary)
-        << "game\r\nW=200\r\nH=150\r\nTC=0\r\nmaxC=2\r\nnP=1\r\n";
-    std::ofstream(game.filePath("dat/1.dat").toStdString(), std::ios::binary)
-        << "100\r\nSleep,1500,2\r\nNext,101,0\r\n101\r\nNext,100,0\r\n";
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove("QT_QPA_PLATFORM");
@@ -83,7 +81,8 @@ TEST(NativeInput, ClicksDuringABlockingPauseAreDroppedAndLaterOnesCount) {
     environment.insert("LUMETTO_TRACE", "1");
     environment.insert("LUMETTO_MESSAGES_TO_STDERR", "1");
 
-    Program player(QStringLiteral(LUMETTO_PROGRAM), {}, environment, game.path());
+    Program player(QStringLiteral(LUMETTO_PROGRAM), {}, environment,
+                   QString::fromStdString(game.path().string()));
     QByteArray seen;
     ASSERT_EQ(waitForLines(player.process(), seen, "first paint", 1, 10000), 1)
         << seen.toStdString();

@@ -1,12 +1,12 @@
 // Two real player processes sharing one runtime folder: the second one says so and ends,
 // the first one keeps running.
-#include <fstream>
-
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include "tests/support/GameFolder.h"
 
 namespace {
 
@@ -24,20 +24,20 @@ QProcess* startPlayer(const QString& gameFolder, const QString& runtimeFolder) {
 }
 
 TEST(SingleInstance, SecondPlayerShowsTheMessageAndEndsWhileTheFirstRuns) {
-    QTemporaryDir game;
+    const test_support::GameFolder game;
+    game.writeProject({});
+    const QString gamePath = QString::fromStdString(game.path().string());
     QTemporaryDir runtime;
-    ASSERT_TRUE(game.isValid() && runtime.isValid());
+    ASSERT_TRUE(runtime.isValid());
     QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    std::ofstream(game.filePath("game.qsf").toStdString(), std::ios::binary)
-        << "game\r\nW=64\r\nH=48\r\nTC=0\r\nmaxC=1\r\nnP=1\r\n";
 
-    std::unique_ptr<QProcess> first(startPlayer(game.path(), runtime.path()));
+    std::unique_ptr<QProcess> first(startPlayer(gamePath, runtime.path()));
     ASSERT_TRUE(first->waitForStarted(5000));
     const QString lock = runtime.filePath("PLumetto");
     for (int i = 0; i < 100 && !QFile::exists(lock); ++i) first->waitForFinished(50);
     ASSERT_TRUE(QFile::exists(lock)) << first->readAllStandardError().toStdString();
 
-    std::unique_ptr<QProcess> second(startPlayer(game.path(), runtime.path()));
+    std::unique_ptr<QProcess> second(startPlayer(gamePath, runtime.path()));
     ASSERT_TRUE(second->waitForFinished(10000));
     EXPECT_NE(second->exitCode(), 0);
     EXPECT_NE(second->readAllStandardError().toStdString().find("エラー: 二重起動はできません"),

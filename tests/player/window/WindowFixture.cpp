@@ -4,30 +4,16 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
+
+#include "tests/support/PictureWriters.h"
 
 namespace lumetto::testing {
-namespace {
-
-std::filesystem::path makeTemporaryFolder() {
-    std::filesystem::path pattern =
-        std::filesystem::temp_directory_path() / "lumetto-window-XXXXXX";
-    std::string buffer = pattern.string();
-    if (!mkdtemp(buffer.data())) throw std::runtime_error("no temporary folder");
-    return buffer;
-}
-
-void appendLines(const std::filesystem::path& path, const std::vector<std::string>& lines) {
-    std::ofstream out(path, std::ios::binary | std::ios::app);
-    for (const std::string& line : lines) out << line << "\r\n";
-}
-
-}  // namespace
 
 void ensureApplication() {
     if (QApplication::instance()) return;
     // The screen is described in a file that the offscreen platform reads at start.
-    static const std::filesystem::path config = makeTemporaryFolder() / "screens.json";
+    static const test_support::TempFolder configFolder;
+    static const std::filesystem::path config = configFolder.path() / "screens.json";
     std::ofstream(config) << R"({"screens":[{"name":"Screen1","x":0,"y":0,"width":)"
                           << kScreenSize.width() << R"(,"height":)" << kScreenSize.height()
                           << R"(,"logicalDpi":96,"logicalBpi":96,"dpr":1}]})";
@@ -46,39 +32,23 @@ void processEventsFor(int milliseconds) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
-WindowTest::WindowTest() {
-    ensureApplication();
-    folder = makeTemporaryFolder();
-    previousFolder_ = std::filesystem::current_path();
-    std::filesystem::current_path(folder);
-    for (const char* sub : {"img", "mid", "wav", "dat"})
-        std::filesystem::create_directory(folder / sub);
-}
+WindowTest::WindowTest() { ensureApplication(); }
 
-WindowTest::~WindowTest() {
-    window.reset();
-    std::filesystem::current_path(previousFolder_);
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
-}
+WindowTest::~WindowTest() { window.reset(); }
 
 void WindowTest::writeProject(const std::string& name, int width, int height, int variables) {
-    std::ofstream(folder / (name + ".qsf"), std::ios::binary)
-        << name << "\r\nW=" << width << "\r\nH=" << height
-        << "\r\nTC=0\r\nmaxC=2\r\nnP=" << variables
-        << "\r\nPreOver=0\r\nPreText=0\r\nPreSelect=0\r\n";
+    game_.writeProject({name, width, height, 2, variables});
 }
 
 void WindowTest::writePage(int page, const std::vector<std::string>& lines) {
-    const std::filesystem::path file = folder / "dat" / (std::to_string(page / 100) + ".dat");
-    appendLines(file, {std::to_string(page)});
-    appendLines(file, lines);
+    game_.writePage(page, lines);
 }
 
 void WindowTest::writePicture(const std::string& name, QSize size, QColor colour) {
-    QImage picture(size, QImage::Format_RGB32);
-    picture.fill(colour);
-    ASSERT_TRUE(picture.save(QString::fromStdString((folder / "img" / name).string())));
+    const std::uint32_t bgr = std::uint32_t(colour.red()) | std::uint32_t(colour.green()) << 8 |
+                              std::uint32_t(colour.blue()) << 16;
+    ASSERT_TRUE(
+        surface::pictures::WriteOneColour(game_.picture(name), size.width(), size.height(), bgr));
 }
 
 TMyWindow& WindowTest::makeWindow() {

@@ -16,6 +16,7 @@
 #include "platform/testing/ScriptedDialogRunner.h"
 #include "platform/testing/ScriptedMessageBoxes.h"
 #include "player/window/MyWindow.h"
+#include "tests/support/GameFolder.h"
 
 namespace lumetto::testing {
 
@@ -46,13 +47,17 @@ protected:
     // The texts of the message boxes shown so far.
     std::vector<std::string> messages() const { return boxes.texts(); }
 
-    std::filesystem::path folder;
+private:
+    test_support::GameFolder game_;
+    test_support::CurrentFolder current_{game_.path()};
+
+protected:
+    std::filesystem::path folder = game_.path();
     platform::ScriptedMessageBoxes boxes;
     platform::ScriptedDialogRunner dialogs;
     std::unique_ptr<TMyWindow> window;
 
 private:
-    std::filesystem::path previousFolder_;
     platform::ScopedMessageBoxes scopedBoxes_{boxes};
     platform::ScopedDialogRunner scopedDialogs_{dialogs};
 };

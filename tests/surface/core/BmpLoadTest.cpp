@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "surface/BitmapHeader.h"
-#include "tests/surface/core/PictureWriters.h"
+#include "tests/support/PictureWriters.h"
 #include "tests/surface/core/SurfaceFixture.h"
 
 namespace surface::testing {

@@ -5,7 +5,7 @@
 
 #include <cstdlib>
 
-#include "tests/surface/core/PictureWriters.h"
+#include "tests/support/PictureWriters.h"
 #include "tests/surface/core/SurfaceFixture.h"
 
 namespace surface::testing {

@@ -4,7 +4,7 @@
 #include <unistd.h>
 
 #include "surface/BitmapHeader.h"
-#include "tests/surface/core/PictureWriters.h"
+#include "tests/support/PictureWriters.h"
 #include "tests/surface/core/SurfaceFixture.h"
 
 namespace surface::testing {

@@ -9,6 +9,7 @@
 
 #include "surface/text/TextPainterGlyphs.h"
 #include "surface/text/TextPainterPixels.h"
+#include "tests/support/TempFolder.h"
 #include "tests/surface/text/TextTestSupport.h"
 
 namespace surface::testing {
@@ -198,15 +199,14 @@ INSTANTIATE_TEST_SUITE_P(Kinds, CellLines,
 TEST(MissingFonts, UnreadableFilesOpenAsNoFace) {
     FT_Library library = nullptr;
     ASSERT_EQ(FT_Init_FreeType(&library), 0);
-    const auto folder = std::filesystem::temp_directory_path() / "text_faces_test";
-    std::filesystem::create_directories(folder);
+    const test_support::TempFolder temporary;
+    const std::filesystem::path& folder = temporary.path();
     const auto junk = folder / "junk.ttf";
     std::ofstream(junk) << "not a font at all";
     EXPECT_EQ(text::FontFace::Open(library, {(folder / "none.ttf").string(), 0, ""}), nullptr);
     EXPECT_EQ(text::FontFace::Open(library, {junk.string(), 0, ""}), nullptr);
     EXPECT_EQ(text::FontFace::Open(nullptr, {junk.string(), 0, ""}), nullptr);
     FT_Done_FreeType(library);
-    std::filesystem::remove_all(folder);
 }
 
 // Two painters (as in the two programs) draw alike, and a cleared cache draws alike.
@@ -228,8 +228,7 @@ TEST(Painters, IndependentPaintersAndClearedCacheDrawAlike) {
 
 // The configuration inside the program is the one kept in resources/fonts.conf.
 TEST(FontConfiguration, EmbeddedTextMatchesTheResourceFile) {
-    const auto file =
-        std::filesystem::path(__FILE__).parent_path() / "../../../resources/fonts.conf";
+    const std::filesystem::path file = FONTS_CONF;
     std::ifstream in(file, std::ios::binary);
     ASSERT_TRUE(in.good()) << file;
     std::ostringstream text;

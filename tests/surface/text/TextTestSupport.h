@@ -6,6 +6,7 @@
 
 #include "surface/Surface.h"
 #include "surface/text/TextPainter.h"
+#include "tests/support/SlotPixels.h"
 
 namespace surface::testing {
 
@@ -27,13 +28,10 @@ struct TextCanvas {
     }
 
     ColorRef Pixel(int x, int y, int slot = kScreen) const {
-        const Slot& s = pictures.slot(slot);
-        const auto* p = s.bits.data() + Surface::PixelOffset(s.stride, s.height, x, y);
-        return static_cast<ColorRef>(p[2] | (p[1] << 8) | (p[0] << 16));
+        return surface::pictures::SlotPixel(pictures.slot(slot), x, y);
     }
     void SetPixel(int x, int y, ColorRef colour) {
-        Slot& s = pictures.slot(kScreen);
-        auto* p = s.bits.data() + Surface::PixelOffset(s.stride, s.height, x, y);
+        std::uint8_t* p = surface::pictures::PixelAt(pictures.slot(kScreen), x, y);
         p[0] = static_cast<std::uint8_t>(colour >> 16);
         p[1] = static_cast<std::uint8_t>(colour >> 8);
         p[2] = static_cast<std::uint8_t>(colour);

@@ -46,4 +46,11 @@ std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& path);
 // A photo-like picture (smooth gradients with fine detail), red-green-blue, top-down.
 std::vector<std::uint8_t> PhotoLikeRgb(int width, int height);
 
+// Writes top-down red-green-blue samples as a 24-bit BMP, a PNG or a JPEG, by the path's
+// extension (.bmp, .png, else JPEG).
+bool WriteRgb(const std::filesystem::path& path, int width, int height,
+              const std::vector<std::uint8_t>& rgb);
+// Writes a picture of one colour (0x00BBGGRR), in the format of the path's extension.
+bool WriteOneColour(const std::filesystem::path& path, int width, int height, std::uint32_t colour);
+
 }  // namespace surface::pictures

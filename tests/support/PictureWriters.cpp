@@ -1,4 +1,4 @@
-#include "tests/surface/core/PictureWriters.h"
+#include "tests/support/PictureWriters.h"
 
 #include <algorithm>
 #include <cmath>
@@ -134,6 +134,52 @@ std::vector<std::uint8_t> PhotoLikeRgb(int width, int height) {
         }
     }
     return rgb;
+}
+
+bool WriteRgb(const std::filesystem::path& path, int width, int height,
+              const std::vector<std::uint8_t>& rgb) {
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * 3;
+    const std::string extension = path.extension().string();
+    if (extension == ".bmp") {
+        BmpFile bmp;
+        bmp.width = width;
+        bmp.height = height;
+        const std::size_t stride = (rowBytes + 3) & ~std::size_t{3};
+        bmp.pixels.assign(stride * height, 0);
+        for (int y = 0; y < height; ++y) {
+            const std::uint8_t* from = rgb.data() + (height - 1 - y) * rowBytes;
+            std::uint8_t* to = bmp.pixels.data() + y * stride;
+            for (int x = 0; x < width; ++x) {
+                to[3 * x] = from[3 * x + 2];
+                to[3 * x + 1] = from[3 * x + 1];
+                to[3 * x + 2] = from[3 * x];
+            }
+        }
+        return WriteBytes(path, bmp.Bytes());
+    }
+    if (extension == ".png") {
+        PngPicture png;
+        png.width = width;
+        png.height = height;
+        for (int y = 0; y < height; ++y) {
+            const auto* row = rgb.data() + y * rowBytes;
+            png.rows.emplace_back(row, row + rowBytes);
+        }
+        return WritePng(path, png);
+    }
+    return WriteJpeg(path, width, height, 3, rgb);
+}
+
+bool WriteOneColour(const std::filesystem::path& path, int width, int height,
+                    std::uint32_t colour) {
+    std::vector<std::uint8_t> rgb;
+    rgb.reserve(static_cast<std::size_t>(width) * height * 3);
+    for (int i = 0; i < width * height; ++i) {
+        rgb.push_back(static_cast<std::uint8_t>(colour));
+        rgb.push_back(static_cast<std::uint8_t>(colour >> 8));
+        rgb.push_back(static_cast<std::uint8_t>(colour >> 16));
+    }
+    return WriteRgb(path, width, height, rgb);
 }
 
 }  // namespace surface::pictures

@@ -3,7 +3,8 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
-#include <vector>
+
+namespace test_support {
 
 // A fresh folder under the system's temporary folder, removed with everything in it.
 class TempFolder {
@@ -23,13 +24,16 @@ private:
     std::filesystem::path path_;
 };
 
-// Joins lines with CR LF after each, as story files are written.
-std::string crlfLines(const std::vector<std::string>& lines);
+// Makes a folder the current directory while it lives, as the player runs in its game folder.
+class CurrentFolder {
+public:
+    explicit CurrentFolder(const std::filesystem::path& folder);
+    ~CurrentFolder();
+    CurrentFolder(const CurrentFolder&) = delete;
+    CurrentFolder& operator=(const CurrentFolder&) = delete;
 
-// Collects the messages a library call reports.
-struct MessageLog {
-    std::vector<std::string> texts;
-    auto sink() {
-        return [this](const std::string& text) { texts.push_back(text); };
-    }
+private:
+    std::filesystem::path previous_;
 };
+
+}  // namespace test_support
