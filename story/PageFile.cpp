@@ -29,8 +29,7 @@ using LineSource = std::function<bool(std::string&)>;
 // Reads the commands of one page from just after its header line.
 class PageBodyReader {
 public:
-    PageBodyReader(LineSource lines, Reader reader)
-        : lines_(std::move(lines)), reader_(reader) {}
+    PageBodyReader(LineSource lines, Reader reader) : lines_(std::move(lines)), reader_(reader) {}
 
     // Returns how many lines after the header belong to the page: the line that ended it
     // (a header or a line that is no command) is not counted.

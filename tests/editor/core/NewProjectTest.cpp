@@ -140,7 +140,7 @@ TEST_F(NewProjectTest, AFileInTheFolderPlaceStopsBeforeAnythingIsWritten) {
 }
 
 TEST_F(NewProjectTest, ALinkInTheFolderPlaceIsNotFollowed) {
-    TempFolder elsewhere;
+    test_support::TempFolder elsewhere;
     fs::create_directory_symlink(elsewhere.path(), start.path() / "game");
 
     ASSERT_TRUE(operations.newProject({.folderName = "game"}));

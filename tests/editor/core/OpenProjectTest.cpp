@@ -3,6 +3,7 @@
 #include "story/ProjectFile.h"
 #include "tests/editor/core/ProjectFolderFixture.h"
 #include "tests/story/ProjectSamples.h"
+#include "tests/support/GameFolder.h"
 
 namespace editor {
 namespace {
@@ -20,7 +21,7 @@ constexpr char kOldMessage[] = "古いバージョンのファイルです。初
 // 0-8 header, 9 title, 10-12 pages, 13 title, 14-15 variables, 16 title, 17 overlay,
 // 18 title, 19 text, 20 title, 21 choice, 22-24 names.
 std::vector<std::string> sampleLines() {
-    TempFolder folder;
+    test_support::TempFolder folder;
     EXPECT_TRUE(story::writeProject(folder.path(), story::sampleProject(), {}));
     std::string bytes = folder.read("game.qsf");
     std::vector<std::string> lines;
@@ -35,11 +36,11 @@ class OpenProjectTest : public ProjectFolderFixture {
 protected:
     // Writes the lines as "story/story.qsf" below a folder of its own and opens it.
     std::optional<ProjectSettings> open(const std::vector<std::string>& lines) {
-        games.write("story/story.qsf", crlfLines(lines));
+        games.write("story/story.qsf", test_support::crlfLines(lines));
         return operations.openProject(games.path() / "story" / "story.qsf", {});
     }
 
-    TempFolder games;
+    test_support::TempFolder games;
 };
 
 TEST_F(OpenProjectTest, OpeningMovesToTheFileAndShowsTheLastPage) {
@@ -138,7 +139,7 @@ TEST_F(OpenProjectTest, APlaceholderOpensAsAFreshProjectOfThatName) {
 
 TEST_F(OpenProjectTest, ANameWithAnExtraDotKeepsAllButTheLastExtension) {
     std::vector<std::string> lines = sampleLines();
-    games.write("v1.2/game.v1.qsf", crlfLines(lines));
+    games.write("v1.2/game.v1.qsf", test_support::crlfLines(lines));
     ASSERT_TRUE(operations.openProject(games.path() / "v1.2" / "game.v1.qsf", {}));
     EXPECT_EQ(operations.projectName(), "game.v1");
 }

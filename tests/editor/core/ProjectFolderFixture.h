@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "editor/core/ProjectOperations.h"
-#include "tests/story/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace editor {
 
@@ -28,8 +28,8 @@ protected:
 
     std::vector<std::string> messageTexts() const;
 
-    TempFolder start;
-    TempFolder editorFolder;
+    test_support::TempFolder start;
+    test_support::TempFolder editorFolder;
     ProjectData data;
     std::vector<std::pair<std::string, std::string>> messages;  // text, caption
     std::filesystem::path previousFolder;

@@ -22,7 +22,7 @@ TEST_F(RunGameTest, TheGameStartsInTheProjectFolderWithoutArguments) {
 }
 
 TEST_F(RunGameTest, AnOpenedProjectRunsItsOwnCopy) {
-    TempFolder games;
+    test_support::TempFolder games;
     games.write("story/story.qsf", " ");
     writeProgram(games.path() / "story", "story", "copy");
     writeProgram(games.path() / "story", "Lumetto", "player");

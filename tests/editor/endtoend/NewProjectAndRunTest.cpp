@@ -14,8 +14,8 @@
 #include <sstream>
 #include <thread>
 
-#include "tests/tools/playthrough/ChildProcess.h"
-#include "tests/tools/playthrough/XSession.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/XSession.h"
 
 namespace {
 

@@ -27,7 +27,7 @@
 #include "story/ProjectFile.h"
 #include "surface/WindowCanvas.h"
 #include "tests/editor/dialogs/DialogFixture.h"
-#include "tests/story/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace editor::testing {
 namespace {
@@ -70,7 +70,7 @@ protected:
         palette().refillAtEnd();
     }
 
-    TempFolder start;
+    test_support::TempFolder start;
     std::unique_ptr<TMyWindow> window;
 
 private:

@@ -6,13 +6,13 @@
 #include <gtest/gtest.h>
 
 #include "editor/PictureFolder.h"
-#include "tests/story/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace editor {
 namespace {
 
 TEST(PictureFolder, ListsFilesThatStartLikePicturesSortedIgnoringCase) {
-    TempFolder folder;
+    test_support::TempFolder folder;
     folder.write("img/a.bmp", "BM");
     folder.write("img/Bird.jpg", "\xFF\xD8\xFF");
     folder.write("img/c.png", "\x89PNG");
@@ -25,7 +25,7 @@ TEST(PictureFolder, ListsFilesThatStartLikePicturesSortedIgnoringCase) {
 }
 
 TEST(PictureFolder, AMissingFolderListsNothing) {
-    TempFolder folder;
+    test_support::TempFolder folder;
     EXPECT_TRUE(listPictures(folder.path() / "img").empty());
 }
 

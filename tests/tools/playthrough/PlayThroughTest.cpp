@@ -13,8 +13,8 @@
 #include <thread>
 
 #include "player/save/SaveFile.h"
-#include "tests/tools/playthrough/ChildProcess.h"
-#include "tests/tools/playthrough/XSession.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/XSession.h"
 #include "tools/sample_game/Pictures.h"
 #include "tools/sample_game/SamplePages.h"
 

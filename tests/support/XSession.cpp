@@ -1,4 +1,4 @@
-#include "tests/tools/playthrough/XSession.h"
+#include "tests/support/XSession.h"
 
 #include <poll.h>
 #include <unistd.h>

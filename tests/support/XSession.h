@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/tools/playthrough/ChildProcess.h"
+#include "tests/support/ChildProcess.h"
 
 // A picture of a window or of the whole screen, rows from the top, red-green-blue bytes.
 struct Screenshot {
