@@ -10,11 +10,18 @@
 #include <QIcon>
 
 #include "editor/MyWindow.h"
-#include "editor/StderrMessageBoxes.h"
 #include "platform/MessageBoxes.h"
 #include "platform/SingleInstance.h"
+#include "platform/StderrMessageBoxes.h"
 
 namespace editor {
+namespace {
+
+// Set: every message box goes to the standard error and is answered at once, so a run
+// without a person never blocks.
+constexpr const char* kMessagesToStderr = "CORVANE_MESSAGES_TO_STDERR";
+
+}  // namespace
 
 int runEditor(int& argc, char** argv) {
     if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
@@ -32,10 +39,9 @@ int runEditor(int& argc, char** argv) {
         projectFile =
             std::filesystem::absolute(QFile::encodeName(arguments.last()).toStdString(), error);
     }
-    StderrMessageBoxes stderrBoxes;
+    platform::StderrMessageBoxes stderrBoxes;
     std::optional<platform::ScopedMessageBoxes> unattended;
-    if (qEnvironmentVariableIsSet(StderrMessageBoxes::kEnvironmentVariable))
-        unattended.emplace(stderrBoxes);
+    if (qEnvironmentVariableIsSet(kMessagesToStderr)) unattended.emplace(stderrBoxes);
 
     // Without a runtime folder the lock cannot be taken; the editor then runs unguarded
     // rather than not at all.

@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QPainter>
 
-#include "editor/Trace.h"
+#include "platform/FirstPaintTrace.h"
 
 namespace editor {
 
@@ -34,7 +34,7 @@ void PreviewView::paintEvent(QPaintEvent*) {
                              QImage::Format_RGB32);
         painter.drawImage(0, 0, picture);
     }
-    Trace::firstPaint();
+    platform::traceFirstPaint("CORVANE_TRACE");
 }
 
 }  // namespace editor

@@ -7,10 +7,17 @@
 
 #include "platform/MessageBoxes.h"
 #include "platform/SingleInstance.h"
+#include "platform/StderrMessageBoxes.h"
 #include "player/window/MyWindow.h"
-#include "player/window/StderrMessageBoxes.h"
 
 namespace lumetto {
+namespace {
+
+// Set: every message box goes to the standard error and is answered at once, so a run
+// without a person never blocks.
+constexpr const char* kMessagesToStderr = "LUMETTO_MESSAGES_TO_STDERR";
+
+}  // namespace
 
 int runPlayer(int& argc, char** argv) {
     // SDL, started for the audio, would otherwise take over SIGINT and SIGTERM and turn them
@@ -19,10 +26,9 @@ int runPlayer(int& argc, char** argv) {
     QApplication application(argc, argv);
     // The program's icon (MYICON); absent when the window is built into a test program.
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/lumetto.png")));
-    StderrMessageBoxes stderrBoxes;
+    platform::StderrMessageBoxes stderrBoxes;
     std::optional<platform::ScopedMessageBoxes> unattended;
-    if (qEnvironmentVariableIsSet(StderrMessageBoxes::kEnvironmentVariable))
-        unattended.emplace(stderrBoxes);
+    if (qEnvironmentVariableIsSet(kMessagesToStderr)) unattended.emplace(stderrBoxes);
 
     // Without a runtime folder the lock cannot be taken; the player then runs unguarded
     // rather than not at all.

@@ -1,27 +1,11 @@
 #include "player/window/SlotDialog.h"
 
 #include <QFont>
-#include <QFontMetrics>
 #include <QPushButton>
 
+#include "platform/DialogUnits.h"
+
 namespace lumetto {
-namespace {
-
-// Dialog units: a quarter of the average character width, an eighth of the line height.
-struct DialogUnits {
-    explicit DialogUnits(const QFont& font) {
-        const QFontMetrics metrics(font);
-        x = metrics.averageCharWidth() / 4.0;
-        y = metrics.height() / 8.0;
-    }
-    QRect rect(int left, int top, int width, int height) const {
-        return QRect(qRound(left * x), qRound(top * y), qRound(width * x), qRound(height * y));
-    }
-    double x;
-    double y;
-};
-
-}  // namespace
 
 SlotDialog::SlotDialog(Mode mode, const std::vector<std::string>& saveFiles, QWidget* parent)
     : mode_(mode), dialog_(parent), list_(new QListWidget(&dialog_)) {
@@ -41,7 +25,7 @@ void SlotDialog::layOut() {
     QFont font(QStringLiteral("ＭＳ Ｐゴシック"));
     font.setPointSize(9);
     dialog_.setFont(font);
-    const DialogUnits units(font);
+    const platform::DialogUnits units(font);
 
     auto* ok = new QPushButton(QStringLiteral("OK"), &dialog_);
     ok->setObjectName(QStringLiteral("1"));

@@ -1,29 +1,19 @@
 #include "player/window/Trace.h"
 
 #include <cstdio>
-#include <ctime>
 
 #include <QtGlobal>
+
+#include "platform/FirstPaintTrace.h"
 
 namespace lumetto {
 
 bool Trace::enabled() {
-    static const bool on = qEnvironmentVariableIsSet("LUMETTO_TRACE");
+    static const bool on = qEnvironmentVariableIsSet(kEnvironmentVariable);
     return on;
 }
 
-void Trace::firstPaint() {
-    static bool done = false;
-    if (done || !enabled()) return;
-    done = true;
-    const auto now = std::chrono::system_clock::now().time_since_epoch();
-    const double cpuMs = 1000.0 * double(std::clock()) / CLOCKS_PER_SEC;
-    std::fprintf(
-        stderr, "first paint %lld cpu %.1f ms\n",
-        static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(now).count()),
-        cpuMs);
-    std::fflush(stderr);
-}
+void Trace::firstPaint() { platform::traceFirstPaint(kEnvironmentVariable); }
 
 Trace::Click::Click() : start_(std::chrono::steady_clock::now()) {}
 

@@ -10,6 +10,8 @@ namespace lumetto {
 // page was on the window.
 class Trace {
 public:
+    static constexpr const char* kEnvironmentVariable = "LUMETTO_TRACE";
+
     static bool enabled();
     // "first paint <us> cpu <ms> ms", once.
     static void firstPaint();

@@ -1,4 +1,4 @@
-#include "editor/Trace.h"
+#include "platform/FirstPaintTrace.h"
 
 #include <chrono>
 #include <cstdio>
@@ -6,16 +6,11 @@
 
 #include <QtGlobal>
 
-namespace editor {
+namespace platform {
 
-bool Trace::enabled() {
-    static const bool on = qEnvironmentVariableIsSet("CORVANE_TRACE");
-    return on;
-}
-
-void Trace::firstPaint() {
+void traceFirstPaint(const char* environmentVariable) {
     static bool done = false;
-    if (done || !enabled()) return;
+    if (done || !qEnvironmentVariableIsSet(environmentVariable)) return;
     done = true;
     const auto now = std::chrono::system_clock::now().time_since_epoch();
     const double cpuMs = 1000.0 * double(std::clock()) / CLOCKS_PER_SEC;
@@ -26,4 +21,4 @@ void Trace::firstPaint() {
     std::fflush(stderr);
 }
 
-}  // namespace editor
+}  // namespace platform
