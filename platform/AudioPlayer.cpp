@@ -3,7 +3,9 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstdint>
 #include <fstream>
 #include <optional>
@@ -38,6 +40,47 @@ std::optional<std::vector<uint8_t>> readMidiFile(const std::filesystem::path& fi
     return bytes;
 }
 
+void appendLe(std::vector<uint8_t>& bytes, uint32_t value, int size) {
+    for (int byte = 0; byte < size; ++byte) bytes.push_back(uint8_t(value >> (8 * byte)));
+}
+
+// The default sound: a two-note chime of 0.2 s, 16-bit mono, as a WAV file in memory that
+// SDL_mixer converts to the device's format like any effect.
+std::vector<uint8_t> defaultSoundWav() {
+    constexpr double kPi = 3.14159265358979323846;
+    constexpr int kFrames = kSampleRate / 5;
+    constexpr int kSecondNote = kSampleRate * 2 / 25;  // after 80 ms
+    constexpr int kRamp = kSampleRate / 200;           // 5 ms in and out, so nothing clicks
+    std::vector<uint8_t> wav;
+    const auto tag = [&wav](const char* text) { wav.insert(wav.end(), text, text + 4); };
+    tag("RIFF");
+    appendLe(wav, 36 + 2 * kFrames, 4);
+    tag("WAVE");
+    tag("fmt ");
+    appendLe(wav, 16, 4);
+    appendLe(wav, 1, 2);  // PCM
+    appendLe(wav, 1, 2);  // mono
+    appendLe(wav, kSampleRate, 4);
+    appendLe(wav, 2 * kSampleRate, 4);
+    appendLe(wav, 2, 2);
+    appendLe(wav, 16, 2);
+    tag("data");
+    appendLe(wav, 2 * kFrames, 4);
+    for (int frame = 0; frame < kFrames; ++frame) {
+        const bool second = frame >= kSecondNote;
+        const int noteFrame = second ? frame - kSecondNote : frame;
+        const double frequency = second ? 987.77 : 1318.51;  // B5 after E6
+        const double t = double(noteFrame) / kSampleRate;
+        double level = 0.35 * std::exp(-t * 12.0);
+        level *= std::min(1.0, double(noteFrame) / kRamp);
+        level *= std::min(1.0, double(kFrames - 1 - frame) / kRamp);
+        const double sample =
+            level * (std::sin(2 * kPi * frequency * t) + 0.3 * std::sin(4 * kPi * frequency * t));
+        appendLe(wav, uint32_t(int16_t(std::lround(sample * 32767 / 1.3))), 2);
+    }
+    return wav;
+}
+
 }  // namespace
 
 AudioPlayer::AudioPlayer(const std::filesystem::path& soundFontFolder) {
@@ -53,6 +96,8 @@ AudioPlayer::AudioPlayer(const std::filesystem::path& soundFontFolder) {
     }
     open_ = true;
     Mix_AllocateChannels(1);
+    const std::vector<uint8_t> chime = defaultSoundWav();
+    defaultSound_ = Mix_LoadWAV_RW(SDL_RWFromConstMem(chime.data(), int(chime.size())), 1);
     std::error_code error;
     const std::filesystem::path folder = std::filesystem::absolute(soundFontFolder, error);
     soundFont_ = findSoundFont(error ? soundFontFolder : folder);
@@ -63,6 +108,7 @@ AudioPlayer::~AudioPlayer() {
     music_.reset();
     Mix_HaltChannel(kSoundChannel);
     if (sound_) Mix_FreeChunk(sound_);
+    if (defaultSound_) Mix_FreeChunk(defaultSound_);
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -91,6 +137,12 @@ void AudioPlayer::playSound(const std::filesystem::path& wavFile) {
     // A new effect always ends the one still playing, even when the new file cannot play.
     Mix_HaltChannel(kSoundChannel);
     if (sound_) Mix_FreeChunk(sound_);
+    sound_ = nullptr;
+    std::error_code error;
+    if (!std::filesystem::exists(wavFile, error)) {
+        if (defaultSound_) Mix_PlayChannel(kSoundChannel, defaultSound_, 0);
+        return;
+    }
     sound_ = Mix_LoadWAV(wavFile.c_str());
     if (sound_) Mix_PlayChannel(kSoundChannel, sound_, 0);
 }

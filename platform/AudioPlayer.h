@@ -12,10 +12,11 @@ class FluidMusic;
 
 /// Background music (MIDI, looping) and sound effects (WAV) through SDL2_mixer, MIDI
 /// rendered by FluidSynth with a General MIDI SoundFont. Paths are file system paths the
-/// caller has resolved. A file that is missing or cannot be played gives silence; with no
-/// audio device every call does nothing. One player per process (SDL_mixer is global); a
-/// second one made while the first lives has no device. Use it from one thread; the music
-/// renders on SDL's audio thread, guarded inside.
+/// caller has resolved. A missing sound file plays a short default sound built into the
+/// program, as the system's sound call does; any other file that is missing or cannot be
+/// played gives silence. With no audio device every call does nothing. One player per process
+/// (SDL_mixer is global); a second one made while the first lives has no device. Use it from one
+/// thread; the music renders on SDL's audio thread, guarded inside.
 class AudioPlayer {
 public:
     /// Opens the audio device. MIDI uses the first SoundFont of soundFontFolder (the game's
@@ -35,7 +36,8 @@ public:
     void playMusic(const std::filesystem::path& midiFile);
     /// Stops the music, if any.
     void stopMusic();
-    /// Plays the WAV file at once over the music, replacing a sound effect still playing.
+    /// Plays the WAV file at once over the music, replacing a sound effect still playing;
+    /// the default sound when there is no such file.
     void playSound(const std::filesystem::path& wavFile);
 
 private:
@@ -43,6 +45,7 @@ private:
     std::filesystem::path soundFont_;
     std::unique_ptr<FluidMusic> music_;
     Mix_Chunk* sound_ = nullptr;
+    Mix_Chunk* defaultSound_ = nullptr;
 };
 
 }  // namespace platform

@@ -7,7 +7,9 @@
 #include "story/StoryFileNames.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
+#include <utility>
 
 namespace story {
 namespace {
@@ -21,23 +23,28 @@ bool isTextOrSelect(CommandKind kind) {
     return kind == CommandKind::Text || kind == CommandKind::Select;
 }
 
+// Gives the next line of a page file as its readers take it; false at the end.
+using LineSource = std::function<bool(std::string&)>;
+
 // Reads the commands of one page from just after its header line.
 class PageBodyReader {
 public:
-    PageBodyReader(PageLineReader& lines, Reader reader)
-        : lines_(lines), editor_(reader == Reader::Editor) {}
+    PageBodyReader(LineSource lines, Reader reader)
+        : lines_(std::move(lines)), editor_(reader == Reader::Editor) {}
 
-    void readInto(PageScript& script) {
+    // Returns how many lines after the header belong to the page: the line that ended it
+    // (a header or a line that is no command) is not counted.
+    std::size_t readInto(PageScript& script) {
         std::string piece;
         while (nextPiece(piece)) {
             if (leadingInteger(piece) != 0) {
-                return;
+                return taken_ - 1;
             }
             ScriptCommand command;
             command.line = lineContent(piece);
             command.kind = commandKindOf(command.line);
             if (command.kind == CommandKind::NotCommand) {
-                return;
+                return taken_ - 1;
             }
             if (isTextOrSelect(command.kind)) {
                 command.block = static_cast<std::int32_t>(script.blocks.size());
@@ -46,6 +53,7 @@ public:
             }
             script.commands.push_back(std::move(command));
         }
+        return taken_;
     }
 
 private:
@@ -56,24 +64,32 @@ private:
             pending_.reset();
             return true;
         }
-        return lines_.next(piece);
+        if (!lines_(piece)) {
+            return false;
+        }
+        ++taken_;
+        return true;
     }
 
+    // Every line that begins with "/" belongs to the block; only the first 64 are kept.
     void readTextLines(TextBlock& block) {
         std::string piece;
-        for (int index = 0; index < kMaxTextLines && nextPiece(piece); ++index) {
+        for (std::size_t index = 0; nextPiece(piece); ++index) {
             if (piece.front() != '/') {
                 pending_ = std::move(piece);
                 return;
             }
-            const std::string content = lineContent(piece);
-            block.lines[index] = content.starts_with("/,") ? content.substr(2) : std::string();
+            if (index < kMaxTextLines) {
+                const std::string content = lineContent(piece);
+                block.lines[index] = content.starts_with("/,") ? content.substr(2) : std::string();
+            }
         }
     }
 
-    PageLineReader& lines_;
+    LineSource lines_;
     bool editor_;
     std::optional<std::string> pending_;
+    std::size_t taken_ = 0;
 };
 
 // The block of a page as written: header, command lines, each block's text lines.
@@ -93,19 +109,19 @@ std::string formatBlock(const PageScript& script) {
     return block;
 }
 
-// Where a page's block lies among the lines of its file: [begin, end).
+// Where a page's block lies among the pieces of its file: [begin, end).
 struct BlockSpan {
     std::size_t begin = 0;
     std::size_t end = 0;
 };
 
-std::optional<BlockSpan> findBlock(const std::vector<std::string>& lines, std::int32_t page) {
-    for (std::size_t header = 0; header < lines.size(); ++header) {
-        if (leadingInteger(lines[header]) != page || page == 0) {
+std::optional<BlockSpan> findBlock(const std::vector<FilePiece>& pieces, std::int32_t page) {
+    for (std::size_t header = 0; header < pieces.size(); ++header) {
+        if (leadingInteger(pieces[header].read) != page || page == 0) {
             continue;
         }
         std::size_t end = header + 1;
-        while (end < lines.size() && leadingInteger(lines[end]) == 0) {
+        while (end < pieces.size() && leadingInteger(pieces[end].read) == 0) {
             ++end;
         }
         return BlockSpan{header, end};
@@ -113,12 +129,11 @@ std::optional<BlockSpan> findBlock(const std::vector<std::string>& lines, std::i
     return std::nullopt;
 }
 
-// Joins the lines again, giving a last line without line end one before more follows.
-void appendLine(std::string& bytes, std::string_view line) {
+// Ends what was written so far with a line end, so that the next bytes start a line.
+void endLine(std::string& bytes) {
     if (!bytes.empty() && bytes.back() != '\n') {
         bytes += kLineEnd;
     }
-    bytes += line;
 }
 
 }  // namespace
@@ -147,7 +162,8 @@ PageReadResult readPage(const std::filesystem::path& projectFolder, std::int32_t
         result.status = PageReadStatus::PageMissing;
         return result;
     }
-    PageBodyReader(lines, reader).readInto(result.script);
+    PageBodyReader([&lines](std::string& line) { return lines.next(line); }, reader)
+        .readInto(result.script);
     return result;
 }
 
@@ -158,26 +174,27 @@ PageWriteStatus savePage(const std::filesystem::path& projectFolder, const PageS
     }
     const std::filesystem::path file = projectFolder / pageFileName(script.page);
     const std::string block = formatBlock(script);
-    std::string old;
+    std::vector<FilePiece> pieces;
     std::error_code error;
     const bool exists = std::filesystem::exists(file, error);
-    if (exists && !readWholeFile(file, old)) {
+    if (exists && !readFilePieces(file, pieces)) {
         report(messages, kCannotCreate);
         return PageWriteStatus::Failed;
     }
-    const std::vector<std::string> lines = splitKeepingLineEnds(old);
-    const std::optional<BlockSpan> span = findBlock(lines, script.page);
+    const std::optional<BlockSpan> span = findBlock(pieces, script.page);
     std::string bytes;
-    for (std::size_t index = 0; index < lines.size(); ++index) {
+    for (std::size_t index = 0; index < pieces.size(); ++index) {
         if (span && index == span->begin) {
-            appendLine(bytes, block);
+            endLine(bytes);
+            bytes += block;
         }
         if (!span || index < span->begin || index >= span->end) {
-            appendLine(bytes, lines[index]);
+            bytes += pieces[index].bytes;
         }
     }
     if (!span) {
-        appendLine(bytes, block);
+        endLine(bytes);
+        bytes += block;
     }
     if (!writeFileAtomically(file, bytes)) {
         report(messages, kCannotCreate);
@@ -193,31 +210,46 @@ LinkStatus linkPage(const std::filesystem::path& projectFolder, std::int32_t pag
         return LinkStatus::NotInProject;
     }
     const std::filesystem::path file = projectFolder / pageFileName(page);
-    std::string old;
-    if (!readWholeFile(file, old)) {
+    std::vector<FilePiece> pieces;
+    if (!readFilePieces(file, pieces)) {
         report(messages, kReadFailed);
         return LinkStatus::FileUnreadable;
     }
-    std::vector<std::string> lines = splitKeepingLineEnds(old);
-    const std::optional<BlockSpan> span = findBlock(lines, page);
+    const std::optional<BlockSpan> span = findBlock(pieces, page);
     if (!span) {
         report(messages, kNoSuchPage);
         return LinkStatus::PageMissing;
     }
-    for (std::size_t line = span->begin + 1; line < span->end; ++line) {
-        if (commandKindOf(lines[line]) == CommandKind::Next) {
-            return LinkStatus::AlreadyLinked;
-        }
+    // The block as the game reads it, which may end before the next header.
+    PageScript script;
+    std::size_t next = span->begin + 1;
+    const std::size_t taken = PageBodyReader(
+                                  [&pieces, &next](std::string& line) {
+                                      if (next >= pieces.size()) {
+                                          return false;
+                                      }
+                                      line = pieces[next++].read;
+                                      return true;
+                                  },
+                                  Reader::Editor)
+                                  .readInto(script);
+    if (std::any_of(
+            script.commands.begin(), script.commands.end(),
+            [](const ScriptCommand& command) { return command.kind == CommandKind::Next; })) {
+        return LinkStatus::AlreadyLinked;
     }
-    std::string& last = lines[span->end - 1];
-    if (last.back() != '\n') {
-        last += kLineEnd;
-    }
-    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(span->end),
-                 formatCommand(NextCommand{target, 0}) + kLineEnd);
+    const std::size_t end = span->begin + 1 + taken;
     std::string bytes;
-    for (const std::string& line : lines) {
-        bytes += line;
+    for (std::size_t at = 0; at <= pieces.size(); ++at) {
+        if (at == end) {
+            if (!pieces[end - 1].cut()) {
+                endLine(bytes);
+            }
+            bytes += formatCommand(NextCommand{target, 0}) + kLineEnd;
+        }
+        if (at < pieces.size()) {
+            bytes += pieces[at].bytes;
+        }
     }
     if (!writeFileAtomically(file, bytes)) {
         report(messages, kCannotCreate);

@@ -53,7 +53,8 @@ enum class LinkStatus {
     Failed,  // "ファイルを作成できません。" was reported; the file is left as it was
 };
 
-// Adds "Next,<target>,0" as the last line of page `page`'s block when the block has no
+// Adds "Next,<target>,0" as the last line of page `page`'s block as the readers take it
+// (before a line that ends the block early, such as a blank one) when that block has no
 // Next line, and then makes `target` the first link of the page's entry in `project`.
 LinkStatus linkPage(const std::filesystem::path& projectFolder, std::int32_t page,
                     std::int32_t target, Project& project, const MessageSink& messages);

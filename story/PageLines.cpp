@@ -3,6 +3,7 @@
 #include "story/LineScanner.h"
 
 #include <system_error>
+#include <utility>
 
 namespace story {
 namespace {
@@ -45,8 +46,11 @@ int PageLineReader::nextByte() {
     return static_cast<unsigned char>(buffer_[position_++]);
 }
 
-bool PageLineReader::next(std::string& piece) {
+bool PageLineReader::next(std::string& piece, std::string* bytes) {
     piece.clear();
+    if (bytes != nullptr) {
+        bytes->clear();
+    }
     if (file_ == nullptr) {
         return false;
     }
@@ -55,11 +59,17 @@ bool PageLineReader::next(std::string& piece) {
         if (c < 0) {
             break;
         }
+        if (bytes != nullptr) {
+            bytes->push_back(static_cast<char>(c));
+        }
         // Text mode: CR LF is one line feed; a lone CR stays.
         if (c == '\r') {
             const int following = nextByte();
             if (following == '\n') {
                 c = '\n';
+                if (bytes != nullptr) {
+                    bytes->push_back('\n');
+                }
             } else {
                 pushedBack_ = following;
             }
@@ -79,15 +89,19 @@ std::string lineContent(std::string_view piece) {
     return std::string(untilNul(piece));
 }
 
-std::vector<std::string> splitKeepingLineEnds(std::string_view bytes) {
-    std::vector<std::string> lines;
-    while (!bytes.empty()) {
-        const std::size_t end = bytes.find('\n');
-        const std::size_t length = end == std::string_view::npos ? bytes.size() : end + 1;
-        lines.emplace_back(bytes.substr(0, length));
-        bytes.remove_prefix(length);
+bool FilePiece::cut() const { return read.size() == kPieceBytes && read.back() != '\n'; }
+
+bool readFilePieces(const std::filesystem::path& file, std::vector<FilePiece>& pieces) {
+    pieces.clear();
+    PageLineReader reader(file);
+    if (!reader.isOpen()) {
+        return false;
     }
-    return lines;
+    FilePiece piece;
+    while (reader.next(piece.read, &piece.bytes)) {
+        pieces.push_back(std::move(piece));
+    }
+    return !reader.failed();
 }
 
 bool readWholeFile(const std::filesystem::path& file, std::string& bytes) {

@@ -19,8 +19,11 @@ public:
     PageLineReader& operator=(const PageLineReader&) = delete;
 
     bool isOpen() const { return file_ != nullptr; }
-    // The next piece as read, line feed included when it fitted; false at the end.
-    bool next(std::string& piece);
+    // The next piece as read, line feed included when it fitted; false at the end. `bytes`,
+    // when given, receives the file's own bytes of the piece (CR LF kept).
+    bool next(std::string& piece, std::string* bytes = nullptr);
+    // Whether reading stopped at an error rather than at the end of the file.
+    bool failed() const { return file_ != nullptr && std::ferror(file_) != 0; }
 
 private:
     // The next byte of the file, or -1 at the end.
@@ -36,9 +39,19 @@ private:
 // The content of a piece: without its line feed, cut at its first NUL.
 std::string lineContent(std::string_view piece);
 
-// A file split into whole lines, each with its own line end (if any), so that the lines
-// joined again give the file byte for byte.
-std::vector<std::string> splitKeepingLineEnds(std::string_view bytes);
+// One piece of a page file as the readers take it, with the file's bytes for it.
+struct FilePiece {
+    std::string read;   // as PageLineReader gives it
+    std::string bytes;  // the pieces' bytes joined again give the file byte for byte
+
+    // Whether the line went on past the readers' buffer: whatever follows the piece is read
+    // as a piece of its own, with no line end between them.
+    bool cut() const;
+};
+
+// Splits a page file into the pieces its readers see, so that a writer finds the blocks
+// the readers find; false when the file cannot be read.
+bool readFilePieces(const std::filesystem::path& file, std::vector<FilePiece>& pieces);
 
 // Reads the whole file; false when it cannot be read.
 bool readWholeFile(const std::filesystem::path& file, std::string& bytes);

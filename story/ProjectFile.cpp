@@ -111,9 +111,14 @@ bool writeProject(const std::filesystem::path& projectFolder, const Project& pro
 
 ProjectHeader readProjectHeader(const std::filesystem::path& projectFolder,
                                 std::string_view cp932Title, const MessageSink& messages) {
+    return readProjectHeader(projectFilePath(projectFolder, cp932Title), messages);
+}
+
+ProjectHeader readProjectHeader(const std::filesystem::path& projectFile,
+                                const MessageSink& messages) {
     ProjectHeader header;
     std::vector<std::string> lines;
-    if (!readTextLines(projectFilePath(projectFolder, cp932Title), lines)) {
+    if (!readTextLines(projectFile, lines)) {
         report(messages, kCannotRead);
         return header;
     }

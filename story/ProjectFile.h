@@ -63,5 +63,8 @@ struct ProjectHeader {
 // The player's reader of "<cp932Title>.qsf": the first six lines only.
 ProjectHeader readProjectHeader(const std::filesystem::path& projectFolder,
                                 std::string_view cp932Title, const MessageSink& messages);
+// The same for the project file at `projectFile`, as found in the project folder.
+ProjectHeader readProjectHeader(const std::filesystem::path& projectFile,
+                                const MessageSink& messages);
 
 }  // namespace story

@@ -2,6 +2,7 @@
 
 #include "story/Cp932.h"
 
+#include <optional>
 #include <system_error>
 
 namespace story {
@@ -51,6 +52,60 @@ bool isPlainName(std::string_view name) {
     return true;
 }
 
+// ASCII capitals of one-byte characters in lower case; the second byte of a double-byte
+// character can look like a letter and keeps its case.
+std::string foldAsciiCase(std::string_view cp932) {
+    std::string folded(cp932);
+    for (std::size_t at = 0; at < folded.size(); at += characterLength(folded, at)) {
+        if (folded[at] >= 'A' && folded[at] <= 'Z') {
+            folded[at] = static_cast<char>(folded[at] - 'A' + 'a');
+        }
+    }
+    return folded;
+}
+
+// The listing order: names sorted ignoring case, names equal but for case by their bytes.
+bool listedBefore(const std::string& a, const std::string& b) {
+    const auto lower = [](std::string text) {
+        for (char& c : text) {
+            if (c >= 'A' && c <= 'Z') {
+                c = static_cast<char>(c - 'A' + 'a');
+            }
+        }
+        return text;
+    };
+    const std::string left = lower(a);
+    const std::string right = lower(b);
+    return left != right ? left < right : a < b;
+}
+
+// The file of the folder whose name, as CP932, is the name but for the case of its ASCII
+// letters; the first in listing order when several are. Games come from systems whose file
+// names ignore case.
+std::optional<std::filesystem::path> fileIgnoringCase(const std::filesystem::path& folder,
+                                                      std::string_view cp932Name) {
+    const std::string wanted = foldAsciiCase(cp932Name);
+    std::optional<std::string> found;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
+         it.increment(error)) {
+        std::error_code kindError;
+        if (it->is_directory(kindError)) {
+            continue;
+        }
+        const std::string onDisk = it->path().filename().native();
+        const ListedName listed = listedNameToCp932(onDisk);
+        if (listed.ok && foldAsciiCase(listed.cp932) == wanted &&
+            (!found || listedBefore(onDisk, *found))) {
+            found = onDisk;
+        }
+    }
+    if (!found) {
+        return std::nullopt;
+    }
+    return folder / *found;
+}
+
 }  // namespace
 
 std::filesystem::path storyFilePath(const std::filesystem::path& projectFolder,
@@ -62,14 +117,17 @@ std::filesystem::path storyFilePath(const std::filesystem::path& projectFolder,
     const std::filesystem::path base = folder.empty() ? projectFolder : projectFolder / folder;
     const std::filesystem::path raw = base / std::string(name);
     const ConversionResult utf8 = cp932ToUtf8(name);
-    if (!utf8.ok) {
-        return raw;
-    }
-    const std::filesystem::path converted = base / utf8.text;
-    if (fileExists(converted) || !fileExists(raw)) {
+    const std::filesystem::path converted = utf8.ok ? base / utf8.text : raw;
+    if (fileExists(converted)) {
         return converted;
     }
-    return raw;
+    if (fileExists(raw)) {
+        return raw;
+    }
+    if (std::optional<std::filesystem::path> other = fileIgnoringCase(base, name)) {
+        return *other;
+    }
+    return converted;
 }
 
 ListedName listedNameToCp932(const std::filesystem::path& fileName) {

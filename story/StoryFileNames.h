@@ -15,11 +15,12 @@ inline constexpr std::string_view kPageFolder = "dat";
 // The path to open for a file name that a story file carries (CP932 bytes), inside
 // `folder` of the project (e.g. "img"; empty for the project folder itself). Trailing
 // blanks of the name are ignored. The name converted to UTF-8 is returned when that file
-// exists; otherwise the raw bytes when that file exists; otherwise the UTF-8 form (or the
-// raw bytes when the name has no UTF-8 form), so that a caller creating the file gets a
-// UTF-8 name. A name that is not a plain file name (empty, "." or "..", or holding "/" or a
-// one-byte "\") gives an empty path, which opens nothing: story files never reach outside
-// their folder.
+// exists; otherwise the raw bytes when that file exists; otherwise the file (not folder) of
+// `folder` whose name differs only in the case of ASCII letters, the first in the listing
+// order (sorted ignoring case) when several do; otherwise the UTF-8 form (or the raw bytes
+// when the name has no UTF-8 form), so that a caller creating the file gets a UTF-8 name. A name
+// that is not a plain file name (empty, "." or "..", or holding "/" or a one-byte "\") gives an
+// empty path, which opens nothing: story files never reach outside their folder.
 std::filesystem::path storyFilePath(const std::filesystem::path& projectFolder,
                                     std::string_view folder, std::string_view cp932Name);
 

@@ -27,6 +27,13 @@ using File = std::unique_ptr<std::FILE, FileCloser>;
 
 File OpenFile(const char* path, const char* mode) { return File(std::fopen(path, mode)); }
 
+// A folder opens for reading on some systems and then reads as nothing: it is no file.
+File OpenForReading(const char* path) {
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) return nullptr;
+    return OpenFile(path, "rb");
+}
+
 std::int64_t FileSize(std::FILE* file) {
     return std::fseek(file, 0, SEEK_END) == 0 ? std::ftell(file) : -1;
 }
@@ -121,7 +128,7 @@ bool Surface::Load(int index, const char* path) {
         return false;
     }
     if (!validSlot(index)) return false;
-    File file = OpenFile(path, "rb");
+    File file = OpenForReading(path);
     if (!file) {
         showMessage("Miss Load!!");
         return false;
@@ -151,7 +158,7 @@ bool Surface::Load(int index, const char* path) {
 bool Surface::LoadJpeg(int index, const char* path) {
     if (!validSlot(index) || path == nullptr) return false;
     release(index);
-    File file = OpenFile(path, "rb");
+    File file = OpenForReading(path);
     if (!file) return false;
     if (DecodeJpegInto(file.get(), slot(index))) return true;
     release(index);
@@ -161,7 +168,7 @@ bool Surface::LoadJpeg(int index, const char* path) {
 bool Surface::LoadPng(int index, const char* path) {
     if (!validSlot(index) || path == nullptr) return false;
     release(index);
-    File file = OpenFile(path, "rb");
+    File file = OpenForReading(path);
     if (!file) return false;
     if (DecodePngInto(file.get(), slot(index))) return true;
     release(index);

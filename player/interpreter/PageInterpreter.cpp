@@ -61,16 +61,13 @@ std::string PageInterpreter::startUp() {
         state_ = PlayState::Failed;
         return "NotFind";
     }
-    const std::string title = projectFile->stem().string();
-    readProjectHeader(title);
-    return title;
+    readProjectHeader(*projectFile);
+    return projectFile->stem().string();
 }
 
-void PageInterpreter::readProjectHeader(const std::string& fileTitle) {
-    const story::ListedName name = story::listedNameToCp932(fileTitle);
-    const std::string cp932Title = name.ok ? name.cp932 : fileTitle;
-    const story::ProjectHeader header = story::readProjectHeader(
-        projectFolder_, cp932Title, [this](const std::string& text) { report(text); });
+void PageInterpreter::readProjectHeader(const std::filesystem::path& projectFile) {
+    const story::ProjectHeader header =
+        story::readProjectHeader(projectFile, [this](const std::string& text) { report(text); });
     if (!header.opened) {
         return;
     }

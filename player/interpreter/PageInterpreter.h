@@ -58,9 +58,9 @@ public:
     // reads its header; returns the window caption, the file's title, or "NotFind" after
     // reporting "QSFファイルが見つかりません" and entering Failed.
     std::string startUp();
-    // Reads the header of "<fileTitle>.qsf" (title as listed, UTF-8): name, size, variable
-    // count (all values 0) and a one-entry history; Failed when the file is too short.
-    void readProjectHeader(const std::string& fileTitle);
+    // Reads the header of the project file found in the folder: name, size, variable count
+    // (all values 0) and a one-entry history; Failed when the file is too short.
+    void readProjectHeader(const std::filesystem::path& projectFile);
     // Window creation: the pictures draw on `canvas` (may be null) and report to
     // `pictureMessages`; slots 0 to 3 become black at width x height and the current page is
     // loaded without running.

@@ -7,6 +7,7 @@
 
 #include "player/save/SaveFileFormat.h"
 #include "story/AtomicFile.h"
+#include "story/Cp932.h"
 #include "story/StoryFileNames.h"
 
 namespace player {
@@ -84,6 +85,27 @@ std::vector<std::filesystem::path> listSaveFiles(const std::filesystem::path& fo
     }
     std::sort(names.begin(), names.end(), lessIgnoringCase);
     return names;
+}
+
+std::vector<std::string> saveFileEntries(const std::filesystem::path& folder) {
+    std::vector<std::string> entries;
+    for (const std::filesystem::path& file : listSaveFiles(folder)) {
+        const story::ListedName name = story::listedNameToCp932(file);
+        entries.push_back(name.ok ? story::cp932ToUtf8(name.cp932).text : file.string());
+    }
+    return entries;
+}
+
+std::optional<std::filesystem::path> saveFilePath(const std::filesystem::path& folder,
+                                                  const std::string& entry,
+                                                  const story::MessageSink& messages) {
+    if (entry.empty()) return std::filesystem::path();
+    const story::ListedName name = story::listedNameToCp932(entry);
+    if (!name.ok) {
+        story::report(messages, name.refusal);
+        return std::nullopt;
+    }
+    return story::storyFilePath(folder, "", name.cp932);
 }
 
 }  // namespace player

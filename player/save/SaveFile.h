@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,5 +40,17 @@ std::filesystem::path newSaveFilePath(const std::filesystem::path& folder,
 
 // The names of the save files ("*.sav", any case) in `folder`, sorted case-insensitively.
 std::vector<std::filesystem::path> listSaveFiles(const std::filesystem::path& folder);
+
+// The save files of `folder` as the slot dialog lists them (UTF-8): each name read as story
+// file names are (DESIGN "Text encoding"), so a name stored as CP932 bytes shows as its
+// text; a name with no CP932 form shows as it is.
+std::vector<std::string> saveFileEntries(const std::filesystem::path& folder);
+
+// The file in `folder` that an entry of the slot dialog names, found as story files are
+// (the UTF-8 name, else the CP932 bytes, else another letter case). Nothing, after
+// reporting why, for a name with no CP932 form. An empty entry gives an empty path.
+std::optional<std::filesystem::path> saveFilePath(const std::filesystem::path& folder,
+                                                  const std::string& entry,
+                                                  const story::MessageSink& messages);
 
 }  // namespace player

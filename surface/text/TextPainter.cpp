@@ -65,8 +65,10 @@ struct TextPainter::Impl {
     void DrawCharacter(Slot& target, const TextBoxParams& box, std::int64_t left, std::int64_t top,
                        const std::uint8_t* bytes, int length) {
         const text::FontStyle style = text::StyleForKind(box.fontKind);
+        const bool tableKind = text::IsTableKind(box.fontKind);
+        const std::int32_t glyphSize = tableKind ? box.size : text::kDefaultFontSize;
         const text::Glyph& glyph =
-            glyphs.GlyphFor(style, box.size, IsBoldAt(box.size), bytes, length);
+            glyphs.GlyphFor(style, glyphSize, tableKind && IsBoldAt(box.size), bytes, length);
         std::optional<text::CellLines> lines;
         if (style.underline || style.strikeOut) lines = glyphs.LinesFor(style, box.size);
         const std::int64_t cellWidth = static_cast<std::int64_t>(length) * (box.size / 2);

@@ -10,8 +10,8 @@
 
 namespace surface {
 
-// The nine faces a text or choice command can name; another value draws with the plain
-// Gothic face (it has every Shift_JIS character at the fixed pitch).
+// The nine faces a text or choice command can name; another value draws with the default
+// font, plain Gothic 12 pixels high whatever the box's size (the layout keeps the size).
 enum FontKind : std::int32_t {
     MinchoFont = 0,
     GothicFont = 1,

@@ -34,6 +34,8 @@ FontStyle StyleForKind(std::int32_t fontKind) {
     }
 }
 
+bool IsTableKind(std::int32_t fontKind) { return fontKind >= 0 && fontKind <= 8; }
+
 const char* FaceName(FaceId face) {
     switch (face) {
         case FaceId::Mincho:

@@ -19,9 +19,13 @@ struct FontStyle {
     bool strikeOut = false;
 };
 
-// The table of font kinds 0 to 8; any other kind draws plainly with the Gothic face, which
-// has every Shift_JIS character at the fixed pitch.
+// The table of font kinds 0 to 8; any other kind draws with the default font, the plain
+// Gothic face (it has every Shift_JIS character) at kDefaultFontSize.
 FontStyle StyleForKind(std::int32_t fontKind);
+// Whether the kind is one of the table's, whose glyphs take the box's size.
+bool IsTableKind(std::int32_t fontKind);
+// The height of the default font, which does not follow the box's size.
+constexpr std::int32_t kDefaultFontSize = 12;
 // The face name a text command names for the face ("ＭＳ 明朝", "ＭＳ ゴシック", "Symbol").
 const char* FaceName(FaceId face);
 

@@ -164,7 +164,7 @@ TEST_F(RenderedPlayback, NewSoundReplacesTheOneStillPlaying) {
     EXPECT_EQ(audio.peak(replacedAt + framesOf(0.1) + 2 * kSlack, audio.frames()), 0);
 }
 
-TEST_F(RenderedPlayback, MissingOrBrokenFilesPlaySilenceWithoutAMessage) {
+TEST_F(RenderedPlayback, MissingMusicAndBrokenFilesPlaySilenceWithoutAMessage) {
     ScriptedMessageBoxes boxes;
     ScopedMessageBoxes useBoxes(boxes);
     writeLevelWav(folder_ / "long.wav", 8000, 1.0);
@@ -174,8 +174,7 @@ TEST_F(RenderedPlayback, MissingOrBrokenFilesPlaySilenceWithoutAMessage) {
 
     player().playSound(folder_ / "long.wav");
     waitForFrames(output_, framesOf(0.1));
-    for (const char* name :
-         {"missing.mid", "cut.mid", "nonsense.mid", "broken.wav", "missing.wav"}) {
+    for (const char* name : {"missing.mid", "cut.mid", "nonsense.mid", "broken.wav"}) {
         const std::filesystem::path file = folder_ / name;
         if (file.extension() == ".mid")
             player().playMusic(file);
@@ -186,6 +185,24 @@ TEST_F(RenderedPlayback, MissingOrBrokenFilesPlaySilenceWithoutAMessage) {
     const RenderedAudio audio = renderUntil(triedAt + framesOf(0.3));
     EXPECT_EQ(audio.peak(triedAt + kSlack, audio.frames()), 0);
     EXPECT_TRUE(boxes.shown().empty());
+}
+
+TEST_F(RenderedPlayback, AMissingSoundPlaysTheShortDefaultSound) {
+    writeLevelWav(folder_ / "long.wav", 8000, 1.0);
+    player().playSound(folder_ / "long.wav");
+    waitForFrames(output_, framesOf(0.1));
+    const std::size_t before = renderedFrames();
+    player().playSound(folder_ / "missing.wav");
+    const RenderedAudio audio = renderUntil(before + framesOf(0.6));
+
+    // It replaces the effect still playing, sounds at once and ends after about 0.2 s.
+    std::size_t start = before;
+    while (start < audio.frames() && std::abs(audio.windowMean(start) - 8000) < 100)
+        start += framesOf(0.001);
+    EXPECT_LE(start, before + 2 * kSlack);
+    EXPECT_GT(audio.peak(start, start + framesOf(0.15)), 4000);
+    EXPECT_GT(audio.windowSpread(start + framesOf(0.05)), 1000);
+    EXPECT_EQ(audio.peak(start + framesOf(0.22), audio.frames()), 0);
 }
 
 TEST_F(RenderedPlayback, PieceAfterAnUnplayableOnePlays) {

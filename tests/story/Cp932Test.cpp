@@ -102,6 +102,37 @@ TEST(StoryFileNamesTest, AMissingFileGetsItsUtf8Name) {
     EXPECT_EQ(storyFilePath(project.path(), "", "game.qsf"), project.path() / "game.qsf");
 }
 
+TEST(StoryFileNamesTest, ANameInAnotherCaseOpensTheFileOfThatName) {
+    TempFolder project;
+    const std::string rawHaikei = std::string(kHaikeiCp932) + ".png";
+    for (const std::string& name :
+         {std::string("grey.bmp"), std::string("Logo.bmp"), std::string("logo.bmp"),
+          std::string("LOGO.BMP"), std::string(kHaikeiUtf8) + ".jpg", rawHaikei,
+          std::string("\xE3\x83\x82.bmp") /* ヂ, whose CP932 trail byte is "a" */}) {
+        project.write("img/" + name, "BM");
+    }
+    std::filesystem::create_directories(project.path() / "img/DIR.BMP");
+    project.write("img/dir.bmp.txt", "");
+    const std::filesystem::path img = project.path() / "img";
+    const struct {
+        std::string name;
+        std::filesystem::path expected;
+    } cases[] = {
+        {"GREY.BMP", img / "grey.bmp"},
+        {"Grey.Bmp ", img / "grey.bmp"},
+        {"logo.bmp", img / "logo.bmp"},  // an exact match wins
+        {"LOGO.BMP", img / "LOGO.BMP"},
+        {"LoGo.BmP", img / "LOGO.BMP"},  // first of the matches sorted ignoring case
+        {std::string(kHaikeiCp932) + ".JPG", img / (std::string(kHaikeiUtf8) + ".jpg")},
+        {std::string(kHaikeiCp932) + ".PNG", img / rawHaikei},
+        {"\x83\x41.bmp", img / "ア.bmp"},  // ア is no ヂ: the trail byte keeps its case
+        {"dir.bmp", img / "dir.bmp"},      // a folder is no file
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(storyFilePath(project.path(), kPictureFolder, c.name), c.expected) << c.name;
+    }
+}
+
 TEST(StoryFileNamesTest, NamesNeverLeaveTheirFolder) {
     TempFolder project;
     for (const char* name : {"../game.qsf", "a/b.bmp", "..\\x.bmp", "..", " ", ""}) {

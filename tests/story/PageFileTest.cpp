@@ -112,11 +112,12 @@ TEST_F(PageReadTest, ABlockHoldsAtMostSixtyFourLines) {
     writePages(1, lines);
 
     const PageScript page = read(100).script;
-    ASSERT_EQ(page.commands.size(), 3u);  // the 65th text line is no command: the page ends
+    ASSERT_EQ(page.commands.size(), 4u);  // text lines past the 64th are passed over
     EXPECT_EQ(page.blocks[0].lines[63], "line 63");
     EXPECT_EQ(page.commands[1].line, "Sleep,5,0");
     EXPECT_EQ(page.blocks[1].count, 64);  // a count above 64 is held to the block's size
     EXPECT_EQ(page.blocks[1].lines[63], "choice 63");
+    EXPECT_EQ(page.commands[3].line, "Next,101,0");
 }
 
 TEST_F(PageReadTest, TheFirstLineThatIsNoCommandEndsThePage) {

@@ -75,6 +75,20 @@ TEST_F(PageSaveTest, ReplacesTheBlockInPlaceAndKeepsEveryOtherByte) {
     EXPECT_TRUE(log.texts.empty());
 }
 
+TEST_F(PageSaveTest, LongLinesSplitForTheWriterAsForTheReader) {
+    // The rest of a line longer than 254 bytes is a line of its own for the readers: here
+    // it reads as the header of page 102, ahead of the real one.
+    const std::string longLine = "Wav," + std::string(251, 'w');
+    folder.write("dat/1.dat", "101\r\n" + longLine + "102,0\r\nSleep,1,0\r\n102\r\nSleep,2,0\r\n");
+
+    EXPECT_EQ(save(page(102, {"Sleep,9,0"})), PageWriteStatus::Written);
+    EXPECT_EQ(folder.read("dat/1.dat"),
+              "101\r\n" + longLine + "\r\n102\r\nSleep,9,0\r\n102\r\nSleep,2,0\r\n");
+    const PageScript back = readPage(folder.path(), 102, Reader::Player, log.sink()).script;
+    ASSERT_EQ(back.commands.size(), 1u);
+    EXPECT_EQ(back.commands[0].line, "Sleep,9,0");
+}
+
 TEST_F(PageSaveTest, APageWithoutCommandsWritesNothing) {
     folder.write("dat/1.dat", "101\r\nSleep,1,0\r\n");
     EXPECT_EQ(save(page(101, {})), PageWriteStatus::NothingToWrite);
@@ -135,6 +149,47 @@ TEST_F(PageLinkTest, AddsANextLineAsTheBlocksLastLine) {
     EXPECT_EQ(link(100, 105), LinkStatus::Linked);
     EXPECT_EQ(project.pages[0].linkCount, 1);  // so that the check keeps the new link
     EXPECT_TRUE(log.texts.empty());
+}
+
+TEST_F(PageLinkTest, TheNextLineGoesWhereThePlayerStillReadsIt) {
+    // Page 101's block ends for its readers at the blank line and at the unknown line;
+    // a Next behind them, or after them, would never be reached.
+    folder.write("dat/1.dat",
+                 "101\r\nSleep,1,0\r\n\r\nNext,103,0\r\n102\r\nSleep,2,0\r\nsleep,0,0\r\n"
+                 "Sleep,3,0\r\n");
+
+    EXPECT_EQ(link(101, 104), LinkStatus::Linked);
+    EXPECT_EQ(link(102, 105), LinkStatus::Linked);
+    EXPECT_EQ(folder.read("dat/1.dat"),
+              "101\r\nSleep,1,0\r\nNext,104,0\r\n\r\nNext,103,0\r\n102\r\nSleep,2,0\r\n"
+              "Next,105,0\r\nsleep,0,0\r\nSleep,3,0\r\n");
+    for (const std::int32_t page : {101, 102}) {
+        const PageScript script = readPage(folder.path(), page, Reader::Player, log.sink()).script;
+        ASSERT_FALSE(script.commands.empty());
+        EXPECT_EQ(script.commands.back().kind, CommandKind::Next) << page;
+    }
+    EXPECT_EQ(link(101, 105), LinkStatus::AlreadyLinked);
+}
+
+TEST_F(PageLinkTest, ALongLineEndsTheBlockWhereTheReaderSplitsIt) {
+    // Page 100's long line goes on with "5,0", which reads as a header; page 101's line of
+    // 255 bytes leaves its line end as an empty line. The Next follows the cut piece
+    // directly, where the readers start a new line.
+    const std::string toHeader = "Wav," + std::string(251, 'w');
+    const std::string exact255 = "Sleep," + std::string(249, '0');
+    folder.write("dat/1.dat",
+                 "100\r\n" + toHeader + "5,0\r\nSleep,1,0\r\n101\r\n" + exact255 + "\r\n");
+
+    EXPECT_EQ(link(100, 104), LinkStatus::Linked);
+    EXPECT_EQ(link(101, 104), LinkStatus::Linked);
+    EXPECT_EQ(folder.read("dat/1.dat"), "100\r\n" + toHeader + "Next,104,0\r\n5,0\r\n" +
+                                            "Sleep,1,0\r\n101\r\n" + exact255 +
+                                            "Next,104,0\r\n\r\n");
+    for (const std::int32_t page : {100, 101}) {
+        const PageScript script = readPage(folder.path(), page, Reader::Player, log.sink()).script;
+        ASSERT_EQ(script.commands.size(), 2u);
+        EXPECT_EQ(script.commands[1].kind, CommandKind::Next) << page;
+    }
 }
 
 TEST_F(PageLinkTest, RefusesPagesThatAreNotThere) {

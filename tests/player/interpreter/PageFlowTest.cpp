@@ -212,5 +212,15 @@ TEST_F(PageFlow, TheFirstProjectFileInNameOrderIsRead) {
     EXPECT_EQ(interpreter->width(), kWidth);
 }
 
+TEST_F(PageFlow, AProjectFileNamedInAnotherCaseIsRead) {
+    writeProject(2, "GAME");
+    std::filesystem::rename(folder / "GAME.qsf", folder / "GAME.QSF");
+    interpreter = std::make_unique<PageInterpreter>(host, folder);
+    EXPECT_EQ(interpreter->startUp(), "GAME");
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_EQ(interpreter->projectName(), "GAME");
+    EXPECT_EQ(interpreter->variables(), (std::vector<std::int32_t>{0, 0}));
+}
+
 }  // namespace
 }  // namespace player::testing

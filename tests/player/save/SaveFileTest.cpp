@@ -174,5 +174,26 @@ TEST_F(SaveFileTest, ListingHoldsSaveFilesSortedIgnoringCase) {
     EXPECT_TRUE(listSaveFiles(folder_ / "missing").empty());
 }
 
+TEST_F(SaveFileTest, EntriesAndPathsGoThroughTheStoryFileNames) {
+    const std::string cp932 =
+        "\x83\x51\x81\x5B\x83\x80"
+        "000.sav";  // ゲーム000.sav stored as CP932 bytes
+    for (const std::string& name : {cp932, std::string("smile😀.sav"), std::string("a.sav")})
+        touch(name);
+    EXPECT_EQ(saveFileEntries(folder_),
+              (std::vector<std::string>{"a.sav", "smile😀.sav", "ゲーム000.sav"}));
+
+    EXPECT_EQ(saveFilePath(folder_, "ゲーム000.sav", recorder()), folder_ / cp932);
+    EXPECT_EQ(saveFilePath(folder_, "A.SAV", recorder()), folder_ / "a.sav");
+    EXPECT_EQ(saveFilePath(folder_, "", recorder()), fs::path());
+    EXPECT_TRUE(messages_.empty());
+    // A name that no story file could carry is refused, never mangled.
+    EXPECT_EQ(saveFilePath(folder_, "smile😀.sav", recorder()), std::nullopt);
+    EXPECT_EQ(
+        messages_,
+        std::vector<std::string>{
+            "ファイル名「smile😀.sav」には Shift_JIS で表せない文字「😀」があるため使えません。"});
+}
+
 }  // namespace
 }  // namespace player

@@ -103,6 +103,32 @@ TEST_F(SaveSlotsTest, NewSaveTakesTheFirstFreeNumberAndLoadRestoresTheGame) {
     EXPECT_TRUE(messages().empty());
 }
 
+TEST_F(SaveSlotsTest, ASaveFileNamedInCp932IsListedSavedOverAndLoadedByItsName) {
+    // ゲーム000.sav with its name stored as CP932 bytes, as copied from another system.
+    const std::string onDisk =
+        "\x83\x51\x81\x5B\x83\x80"
+        "000.sav";
+    touch(onDisk);
+    TMyWindow& w = makeWindow();
+    QTest::keyClick(&w, Qt::Key_Space);  // page 100
+    DialogSeen seen;
+    answerDialog(seen, std::string("ゲーム000.sav"));
+    w.runMenuCommand(kMenuSave);
+    EXPECT_EQ(seen.entries, (std::vector<std::string>{"ゲーム000.sav", "新規作成"}));
+    std::vector<std::filesystem::path> saves;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().extension() == ".sav") saves.push_back(entry.path().filename());
+    }
+    EXPECT_EQ(saves, std::vector<std::filesystem::path>{onDisk});
+    EXPECT_GT(std::filesystem::file_size(folder / onDisk), 1u);
+
+    QTest::keyClick(&w, Qt::Key_Space);  // page 101
+    answerDialog(seen, std::string("ゲーム000.sav"));
+    w.runMenuCommand(kMenuLoad);
+    EXPECT_EQ(w.game().currentPage(), 100);
+    EXPECT_TRUE(messages().empty());
+}
+
 TEST_F(SaveSlotsTest, SaveThatCannotBeWrittenIsReported) {
     std::filesystem::create_directory(folder / "taken.sav");
     TMyWindow& w = makeWindow();

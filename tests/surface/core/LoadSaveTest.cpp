@@ -23,10 +23,13 @@ TEST_F(LoadMessages, EachFailureShowsItsTextWithCaptionErrorAndLeavesTheSlotAsSp
         bool slotKept;
     };
     const std::string text = PathOf("notes.txt"), empty = PathOf("empty.bmp"),
-                      bmOnly = PathOf("bm-only.bmp"), missing = PathOf("missing.bmp");
+                      bmOnly = PathOf("bm-only.bmp"), missing = PathOf("missing.bmp"),
+                      directory = PathOf("folder.bmp");
+    ASSERT_EQ(mkdir(directory.c_str(), 0755), 0);
     const Case cases[] = {
         {"null path", nullptr, "No File!!", true},
         {"missing file", missing.c_str(), "Miss Load!!", true},
+        {"folder", directory.c_str(), "Miss Load!!", true},
         {"text file", text.c_str(), "ビットマップではありません!!", false},
         {"empty file", empty.c_str(), "ビットマップではありません!!", false},
         {"BM and nothing else", bmOnly.c_str(), "ビットマップではありません!!", false},

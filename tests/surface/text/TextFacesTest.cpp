@@ -65,17 +65,26 @@ TEST(FontKinds, TableOfFacesAndLooks) {
     }
 }
 
-// A kind outside the table draws exactly as plain Gothic; Mincho draws differently.
-TEST(FontKinds, UnknownKindDrawsAsPlainGothic) {
-    auto draw = [](std::int32_t kind) {
-        auto canvas = std::make_unique<TextCanvas>(200, 40);
+// A kind outside the table draws with the default font, plain Gothic 12 pixels high (never
+// bold) whatever the box's size; the layout still follows the size.
+TEST(FontKinds, UnknownKindDrawsWithTheTwelvePixelDefaultFont) {
+    auto draw = [](std::int32_t kind, std::int32_t size, const std::string& text) {
+        auto canvas = std::make_unique<TextCanvas>(200, 100);
         canvas->painter.DrawTextBox(canvas->pictures, kScreen, kPage,
-                                    PlainBox(0, 0, 190, 30, 20, kind), {"Ha\x88\xa4"}, 1);
+                                    PlainBox(0, 0, 190, 90, size, kind), {text}, 1);
         return canvas;
     };
-    EXPECT_TRUE(draw(42)->SameAs(*draw(1)));
-    EXPECT_TRUE(draw(-1)->SameAs(*draw(1)));
-    EXPECT_FALSE(draw(0)->SameAs(*draw(1)));
+    const std::string kanji = "\x88\xa4";
+    const auto twelve = draw(1, 12, kanji);
+    EXPECT_TRUE(draw(42, 20, kanji)->SameAs(*twelve));
+    EXPECT_TRUE(draw(9, 40, kanji)->SameAs(*twelve));
+    EXPECT_TRUE(draw(-1, 70, kanji)->SameAs(*twelve));
+    EXPECT_FALSE(draw(1, 20, kanji)->SameAs(*twelve));
+
+    const auto pitch = draw(9, 40, kanji + kanji);
+    EXPECT_EQ(pitch->InkCount(14, 0, 40, 100), 0);
+    EXPECT_GT(pitch->InkCount(40, 0, 54, 14), 0);
+    EXPECT_EQ(pitch->InkCount(0, 14, 200, 100), 0);
 }
 
 // In Symbol the byte "a" is the character code of alpha: the painter draws the glyph named
