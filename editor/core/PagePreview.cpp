@@ -13,7 +13,9 @@ using story::CommandKind;
 constexpr surface::ColorRef kBlack = 0;
 
 surface::ColorRef textColourOf(const story::TextBlock& block) {
-    const auto low = [](std::int32_t value) { return static_cast<surface::ColorRef>(value & 0xFF); };
+    const auto low = [](std::int32_t value) {
+        return static_cast<surface::ColorRef>(value & 0xFF);
+    };
     return low(block.red) + 256 * low(block.green) + 65536 * low(block.blue);
 }
 
@@ -130,8 +132,7 @@ void PagePreview::RedrawPreview(const ProjectData& data, const PreviewView& view
         }
         const story::TextBlock& b = data.blocks[static_cast<std::size_t>(block)];
         const bool text = b.state == static_cast<std::int32_t>(story::BlockState::Text);
-        DrawBoxFrame(*window_, b.x, b.y, b.w, b.h, 2,
-                     text ? kTextFrameColour : kChoiceFrameColour);
+        DrawBoxFrame(*window_, b.x, b.y, b.w, b.h, 2, text ? kTextFrameColour : kChoiceFrameColour);
     }
 }
 
