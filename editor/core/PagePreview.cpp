@@ -38,6 +38,12 @@ PagePreview::PagePreview(surface::WindowCanvas* window, surface::MessageSink mes
     pictures_.Init(window, kSlotCount, std::move(messages));
 }
 
+void PagePreview::forgetPictures() {
+    cache_.clear();
+    composedKey_ = {};
+    composedBase_ = {};
+}
+
 void PagePreview::resize(std::int32_t width, std::int32_t height) {
     pictures_.Create(DisplaySlot, width, height, kBlack);
     pictures_.Create(BaseSlot, width, height, kBlack);
@@ -64,38 +70,114 @@ void PagePreview::pictureFromBase() {
 
 void PagePreview::RenderPage(const ProjectData& data, const fs::path& projectFolder,
                              const PreviewView& view) {
-    const std::int32_t width = data.project.width;
-    const std::int32_t height = data.project.height;
-    clear();
+    hideCoveredBlocks(data);
+    const ComposedKey key = composedKeyOf(data, projectFolder);
+    if (key.complete && key == composedKey_) {
+        pictures_.slot(BaseSlot) = composedBase_;
+    } else {
+        const bool whole = composePictures(data, projectFolder);
+        composedKey_ = whole && key.complete ? key : ComposedKey{};
+        composedBase_ = whole && key.complete ? pictures_.slot(BaseSlot) : surface::Slot{};
+    }
+    if (!key.lastPicture.empty()) {
+        // The picture slot keeps the page's last picture, as when every line loads its own.
+        loadPicture(projectFolder, key.lastPicture);
+    }
+    RedrawPreview(data, view);
+}
+
+void PagePreview::hideCoveredBlocks(const ProjectData& data) {
     hidden_.assign(data.blocks.size(), false);
     const std::size_t spare = data.blocks.empty() ? 0 : data.blocks.size() - 1;
+    std::size_t covered = 0;  // lines before this one lie under a later picture
+    for (std::size_t i = 0; i + 1 < data.lines.size(); ++i) {
+        const CommandKind kind = story::commandKindOf(data.lines[i]);
+        if (kind == CommandKind::Image || kind == CommandKind::Over) {
+            covered = i;
+        }
+    }
+    for (std::size_t earlier = 0; earlier < covered; ++earlier) {
+        const std::int32_t block = data.blockIndices[earlier];
+        if (validBlock(data, block) && static_cast<std::size_t>(block) != spare) {
+            hidden_[static_cast<std::size_t>(block)] = true;
+        }
+    }
+}
+
+PagePreview::ComposedKey PagePreview::composedKeyOf(const ProjectData& data,
+                                                    const fs::path& projectFolder) const {
+    ComposedKey key;
+    key.width = data.project.width;
+    key.height = data.project.height;
+    for (std::size_t i = 0; i + 1 < data.lines.size(); ++i) {
+        const std::string& line = data.lines[i];
+        const CommandKind kind = story::commandKindOf(line);
+        if (kind != CommandKind::Image && kind != CommandKind::Over) {
+            continue;
+        }
+        key.lastPicture =
+            kind == CommandKind::Image ? story::parseImage(line).file : story::parseOver(line).file;
+        const fs::path path =
+            story::storyFilePath(projectFolder, story::kPictureFolder, key.lastPicture);
+        std::error_code sizeError;
+        std::error_code timeError;
+        key.pictures.push_back(
+            {line, fs::file_size(path, sizeError), fs::last_write_time(path, timeError)});
+        key.complete = key.complete && !sizeError && !timeError;
+    }
+    return key;
+}
+
+bool PagePreview::composePictures(const ProjectData& data, const fs::path& projectFolder) {
+    const std::int32_t width = data.project.width;
+    const std::int32_t height = data.project.height;
+    const surface::Slot& display = pictures_.slot(DisplaySlot);
+    pictures_.CopySlot(DisplaySlot, 0, 0, display.width, display.height, DisplaySlot, 0, 0,
+                       surface::BLACKNESS);
+    bool whole = true;
+    bool composed = false;
     for (std::size_t i = 0; i + 1 < data.lines.size(); ++i) {
         const std::string& line = data.lines[i];
         const CommandKind kind = story::commandKindOf(line);
         if (kind == CommandKind::Image) {
             const story::ImageCommand image = story::parseImage(line);
-            loadPicture(projectFolder, image.file);
-            pictures_.CopySlot(DisplaySlot, image.x, image.y, width, height, PictureSlot, 0, 0,
-                               surface::SRCCOPY);
+            const bool loaded = borrowPicture(projectFolder, image.file);
+            if (loaded) {
+                pictures_.CopySlot(DisplaySlot, image.x, image.y, width, height, PictureSlot, 0, 0,
+                                   surface::SRCCOPY);
+                cache_.giveBack(pictures_, PictureSlot);
+            }
+            whole = whole && loaded;
+            composed = true;
         } else if (kind == CommandKind::Over) {
             const story::OverCommand over = story::parseOver(line);
-            loadPicture(projectFolder, over.file);
-            const surface::Slot& picture = pictures_.slot(PictureSlot);
-            pictures_.Composite(DisplaySlot, over.x, over.y, picture.width, picture.height,
-                                PictureSlot, 0, 0, static_cast<std::uint32_t>(over.key),
-                                over.alpha);
-        } else {
-            continue;
-        }
-        pictures_.CopySlot(BaseSlot, 0, 0, width, height, DisplaySlot, 0, 0, surface::SRCCOPY);
-        for (std::size_t earlier = 0; earlier < i; ++earlier) {
-            const std::int32_t block = data.blockIndices[earlier];
-            if (validBlock(data, block) && static_cast<std::size_t>(block) != spare) {
-                hidden_[static_cast<std::size_t>(block)] = true;
+            const bool loaded = borrowPicture(projectFolder, over.file);
+            if (loaded) {
+                const surface::Slot& picture = pictures_.slot(PictureSlot);
+                pictures_.Composite(DisplaySlot, over.x, over.y, picture.width, picture.height,
+                                    PictureSlot, 0, 0, static_cast<std::uint32_t>(over.key),
+                                    over.alpha);
+                cache_.giveBack(pictures_, PictureSlot);
             }
+            whole = whole && loaded;
+            composed = true;
         }
     }
-    RedrawPreview(data, view);
+    // Each picture line commits the display slot to the base slot; only the last commit can
+    // be seen, since nothing but picture lines draws into the display slot here.
+    const surface::Slot& base = pictures_.slot(BaseSlot);
+    if (composed) {
+        pictures_.CopySlot(BaseSlot, 0, 0, width, height, DisplaySlot, 0, 0, surface::SRCCOPY);
+    } else {
+        pictures_.CopySlot(BaseSlot, 0, 0, base.width, base.height, BaseSlot, 0, 0,
+                           surface::BLACKNESS);
+    }
+    return whole;
+}
+
+bool PagePreview::borrowPicture(const fs::path& projectFolder, std::string_view cp932Name) {
+    return cache_.borrow(pictures_, PictureSlot,
+                         story::storyFilePath(projectFolder, story::kPictureFolder, cp932Name));
 }
 
 bool PagePreview::drawn(const ProjectData& data, std::int32_t block) const {
