@@ -207,5 +207,59 @@ TEST_F(SceneViewTest, DraggingPastTheEdgeScrollsTheMap) {
     EXPECT_EQ(notices, (std::vector<Notice>{{101, 100, 104, 190}}));
 }
 
+class PageMapLinkTest : public DialogTest {
+protected:
+    PageMapLinkTest() : previousFolder_(fs::current_path()) { fs::current_path(start.path()); }
+    ~PageMapLinkTest() override {
+        window.reset();
+        fs::current_path(previousFolder_);
+    }
+
+    TempFolder start;
+    std::unique_ptr<TMyWindow> window;
+
+private:
+    fs::path previousFolder_;
+};
+
+TEST_F(PageMapLinkTest, ADragOnTheMapLinksThePagesOnDiskAndADoubleClickOpensAPage) {
+    story::Project project;
+    project.name = "story";
+    project.width = 320;
+    project.height = 240;
+    for (int number = 100; number < 104; ++number)
+        project.pages.push_back(story::newPageEntry(number));
+    project.variables = {{0, "v"}};
+    fs::create_directories(start.path() / "story" / "img");
+    ASSERT_TRUE(story::writeProject(start.path() / "story", project, {}));
+    start.write("story/dat/1.dat", "100\r\nSleep,10\r\n101\r\nSleep,20\r\n102\r\nSleep,30\r\n");
+    window = std::make_unique<TMyWindow>();
+    window->show();
+    window->openProjectFile(start.path() / "story" / "story.qsf");
+    SceneView& map = window->pageMap();
+    const auto label = [&map](int index) {
+        const MapPoint at = map.layout().labelPosition(index);
+        return QPoint(at.x + 4, at.y + 4);
+    };
+
+    QTest::mousePress(&map, Qt::LeftButton, {}, label(1));
+    QTest::mouseMove(&map, label(2));
+    QTest::mouseRelease(&map, Qt::LeftButton, {}, label(2));
+
+    EXPECT_EQ(fileBytes(start.path() / "story/dat/1.dat"),
+              "100\r\nSleep,10\r\n101\r\nSleep,20\r\nNext,102,0\r\n102\r\nSleep,30\r\n");
+    story::Project saved;
+    ASSERT_EQ(story::readProject(start.path() / "story", "story", saved, {}, {}).status,
+              story::ProjectReadStatus::Read);
+    EXPECT_EQ(saved.pages[1].links[0], 102);
+    EXPECT_EQ(saved.pages[1].linkCount, 1);
+
+    QTest::mouseDClick(&map, Qt::LeftButton, {}, label(1));
+    EXPECT_EQ(window->projectData().currentPageNumber(), 101);
+    EXPECT_EQ(map.currentPage(), 101);
+    EXPECT_EQ(window->projectData().lines,
+              (std::vector<std::string>{"Sleep,20", "Next,102,0", " "}));
+}
+
 }  // namespace
 }  // namespace editor::testing
