@@ -1,5 +1,10 @@
 #include "editor/SceneView.h"
 
+#include <algorithm>
+#include <array>
+#include <tuple>
+#include <vector>
+
 #include <QFontDatabase>
 #include <QMouseEvent>
 #include <QPainter>
@@ -174,16 +179,13 @@ void SceneView::drawLinks(QPainter& painter) {
     const QSize client = clientSize();
     const auto& pages = data_.project.pages;
     const int count = layout_.pageCount();
-    QPen pens[2][2];
-    for (const bool red : {false, true}) {
-        for (const bool thick : {false, true}) {
-            QPen& pen = pens[red][thick];
-            pen.setColor(red ? Qt::red : Qt::black);
-            pen.setWidth(thick ? 3 : 1);
-            pen.setStyle(thick ? Qt::SolidLine : Qt::DotLine);
-        }
-    }
-    QPoint points[5];
+    // Long links are cut to the window and run along the same gaps, so most of what shows of
+    // them is the same line many times: each pen draws each cut segment once.
+    const int left = -4;
+    const int top = -4;
+    const int right = client.width() + 4;
+    const int bottom = client.height() + 4;
+    std::array<std::vector<QLine>, 4> lines;  // by pen: red * 1 + thick * 2
     for (int i = 0; i < count; ++i) {
         const story::PageEntry& entry = pages[static_cast<std::size_t>(i)];
         const int links = std::min(entry.linkCount, story::kLinkSlots);
@@ -195,11 +197,30 @@ void SceneView::drawLinks(QPainter& painter) {
                 continue;
             }
             const std::vector<MapPoint> path = layout_.connector(i, to);
-            for (std::size_t p = 0; p < path.size(); ++p) points[p] = QPoint(path[p].x, path[p].y);
             const LinkPen pen = layout_.linkPen(i, slot);
-            painter.setPen(pens[pen.red][pen.thick]);
-            painter.drawPolyline(points, static_cast<int>(path.size()));
+            std::vector<QLine>& into = lines[(pen.red ? 1 : 0) + (pen.thick ? 2 : 0)];
+            for (std::size_t p = 1; p < path.size(); ++p) {
+                const auto part = clipSegment(path[p - 1], path[p], left, top, right, bottom);
+                if (!part) continue;
+                const QLineF whole(path[p - 1].x, path[p - 1].y, path[p].x, path[p].y);
+                into.emplace_back(whole.pointAt(part->first).toPoint(),
+                                  whole.pointAt(part->second).toPoint());
+            }
         }
+    }
+    const auto order = [](const QLine& a, const QLine& b) {
+        return std::tuple(a.x1(), a.y1(), a.x2(), a.y2()) <
+               std::tuple(b.x1(), b.y1(), b.x2(), b.y2());
+    };
+    for (std::size_t pen = 0; pen < lines.size(); ++pen) {
+        std::vector<QLine>& segments = lines[pen];
+        std::sort(segments.begin(), segments.end(), order);
+        segments.erase(std::unique(segments.begin(), segments.end()), segments.end());
+        const bool red = (pen & 1) != 0;
+        const bool thick = (pen & 2) != 0;
+        painter.setPen(
+            QPen(red ? Qt::red : Qt::black, thick ? 3 : 1, thick ? Qt::SolidLine : Qt::DotLine));
+        painter.drawLines(segments.data(), static_cast<int>(segments.size()));
     }
 }
 

@@ -18,6 +18,32 @@ int innerSteps(int delta) {
 
 }  // namespace
 
+std::optional<std::pair<double, double>> clipSegment(MapPoint a, MapPoint b, int left, int top,
+                                                     int right, int bottom) {
+    double from = 0.0;
+    double to = 1.0;
+    const double dx = b.x - a.x;
+    const double dy = b.y - a.y;
+    // Each edge as p * t <= q: the segment's parameter range that lies on the inner side.
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {double(a.x - left), double(right - a.x), double(a.y - top),
+                         double(bottom - a.y)};
+    for (int edge = 0; edge < 4; ++edge) {
+        if (p[edge] == 0.0) {
+            if (q[edge] < 0.0) return std::nullopt;
+            continue;
+        }
+        const double t = q[edge] / p[edge];
+        if (p[edge] < 0.0) {
+            from = std::max(from, t);
+        } else {
+            to = std::min(to, t);
+        }
+    }
+    if (from > to) return std::nullopt;
+    return std::pair{from, to};
+}
+
 PageMapLayout::PageMapLayout(const std::vector<story::PageEntry>& pages) : pages_(pages) {}
 
 MapPoint PageMapLayout::labelPosition(int index) const {

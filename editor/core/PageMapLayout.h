@@ -50,6 +50,12 @@ struct PageLink {
     bool operator==(const PageLink&) const = default;
 };
 
+// The part of the segment from `a` to `b` inside the rectangle [left, right] x [top, bottom],
+// as fractions of the segment (0 = a, 1 = b); nothing when it misses the rectangle. Long links
+// are drawn only where they cross the window.
+std::optional<std::pair<double, double>> clipSegment(MapPoint a, MapPoint b, int left, int top,
+                                                     int right, int bottom);
+
 // The page map without a window: where each page's label lies in columns of ten, where the
 // mouse points, how links are drawn and routed along the gaps between cells, the scroll bars
 // and what the mouse buttons do. The window paints from it and forwards its input.

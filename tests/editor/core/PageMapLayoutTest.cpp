@@ -187,5 +187,22 @@ TEST(PageMapScrollTest, OnlyVisibleColumnsAndConnectorsCrossingTheWindowAreDrawn
     EXPECT_FALSE(map.connectorMayShow(600, 990, 200, 350));
 }
 
+TEST(PageMapClipTest, SegmentsAreCutToTheWindow) {
+    using Range = std::optional<std::pair<double, double>>;
+    struct Case {
+        MapPoint a, b;
+        Range range;
+    };
+    for (const Case& c :
+         {Case{{10, 10}, {50, 10}, Range{{0.0, 1.0}}},
+          Case{{-100, 50}, {300, 50}, Range{{0.25, 0.5}}},
+          Case{{50, -100}, {50, -10}, std::nullopt}, Case{{-50, 0}, {50, 100}, Range{{0.5, 1.0}}},
+          Case{{-10, 250}, {250, -10}, std::nullopt},
+          Case{{20, 20}, {20, 20}, Range{{0.0, 1.0}}}}) {
+        EXPECT_EQ(clipSegment(c.a, c.b, 0, 0, 100, 100), c.range)
+            << c.a.x << "," << c.a.y << " to " << c.b.x << "," << c.b.y;
+    }
+}
+
 }  // namespace
 }  // namespace editor
