@@ -141,6 +141,8 @@ TEST_F(SceneViewTest, DoubleClickGoesToThePage) {
 
 TEST_F(SceneViewTest, HoverShowsThePageNameInYellowAndTheHand) {
     data.project.pages[3].name = "\x83\x79\x81\x5B\x83\x57";  // "ページ" in CP932
+    // The first move only brings the pointer into the window.
+    QTest::mouseMove(view.get(), QPoint(5, 100));
     QTest::mouseMove(view.get(), label(3));
     EXPECT_EQ(view->cursor().shape(), Qt::PointingHandCursor);
     QImage map = view->grab().toImage();
