@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "editor/core/ScriptEditor.h"
+#include "story/CommandLines.h"
 #include "story/Cp932.h"
 #include "story/PageFile.h"
 #include "story/StoryFileNames.h"
@@ -118,7 +119,12 @@ void ScriptEditor::goToPage(std::int32_t number, EditOutcome& out) {
 
 void ScriptEditor::linkPages(std::int32_t from, std::int32_t to, EditOutcome& out) {
     const auto sink = [this](const std::string& text) { report(text, kEditorCaption); };
-    (void)story::linkPage(folder(), from, to, data_.project, sink);
+    const story::LinkStatus linked = story::linkPage(folder(), from, to, data_.project, sink);
+    if (linked == story::LinkStatus::Linked && from == data_.currentPageNumber()) {
+        // The shown page gets the same Next, so saving it later keeps the link.
+        InsertLine(newSlot(), story::formatCommand(story::NextCommand{to, 0}));
+        out.rebuildList = -1;
+    }
     out.redrawPageMap = true;
     out.renderPage = true;
     (void)story::writeProject(folder(), data_.project, sink);

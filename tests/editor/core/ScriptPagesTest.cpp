@@ -139,6 +139,20 @@ TEST_F(ScriptPagesTest, LinkingOnTheMapAddsANextAndWritesTheProject) {
     EXPECT_EQ(messageTexts(), std::vector<std::string>{"そのページは存在しません。"});
 }
 
+TEST_F(ScriptPagesTest, LinkingTheShownPageKeepsTheLinkWhenItIsSaved) {
+    typeLines({"Sleep,1,0"});
+    palette(kSavePage);
+    typeLines({"Sleep,2,0"});
+    palette(kSavePage);
+    editor.onPageMap(kGoToPage, 100, 0);
+    EXPECT_EQ(editor.onPageMap(kLinkPages, 100, 101).rebuildList, -1);
+    EXPECT_EQ(pageLines(), (std::vector<std::string>{"Sleep,1,0", "Next,101,0"}));
+    palette(kSavePage);
+    EXPECT_EQ(fileBytes(project() / "dat/1.dat"),
+              "100\r\nSleep,1,0\r\nNext,101,0\r\n101\r\nSleep,2,0\r\n");
+    EXPECT_EQ(data.project.pages[0].links[0], 101);
+}
+
 TEST_F(ScriptPagesTest, TheShownPictureIsSavedAsABmpInImg) {
     PagePreview preview(nullptr, {});
     preview.resize(4, 2);
