@@ -215,6 +215,17 @@ TEST_F(PagePreviewTest, AnUnchangedPictureComesFromTheCacheAndAChangedOneIsReadA
     render();
     EXPECT_EQ(shown(5, 5), kGreen);
     EXPECT_EQ(preview.cache().size(), 1u);
+
+    // A moved picture is composed again from the kept picture.
+    setPage({"Image,grey.bmp ,10,0,0,0"}, {});
+    render();
+    EXPECT_EQ(shown(5, 5), 0u);
+    EXPECT_EQ(shown(15, 5), kGreen);
+
+    // A vanished file is no longer drawn; the picture is composed without it.
+    fs::remove(file);
+    render();
+    EXPECT_EQ(shown(15, 5), 0u);
 }
 
 TEST_F(PagePreviewTest, TheImageLinesBlankDoesNotHideItsPicture) {

@@ -226,3 +226,58 @@ TEST_F(ScriptEditorTest, AnEmptyPageIsNeitherCopiedNorSaved) {
 
 }  // namespace
 }  // namespace editor
+
+namespace editor {
+namespace {
+
+using PictureNotificationTest = ScriptFixture;
+
+TEST_F(PictureNotificationTest, ThePickedPictureGoesToTheOpenPictureDialog) {
+    editor.setPictureName("sky.bmp");
+    data.previewX = 9;
+    const EditOutcome none = editor.onPicturePicked(2, 5);
+    EXPECT_EQ(none.setPictureDialog, -1);
+    EXPECT_EQ(none.picture, PictureAction::None);
+    EXPECT_EQ(data.previewX, 0);
+    EXPECT_EQ(editor.onPicturePicked(0, 0).setPictureDialog, -1);  // an empty folder
+
+    const EditOutcome overlay = editor.onPicturePicked(1, 5);
+    EXPECT_EQ(overlay.setPictureDialog, 1);
+    EXPECT_EQ(overlay.picture, PictureAction::LoadSelected);
+    EXPECT_TRUE(overlay.showPickedPicture);
+
+    editor.values().background.keepPrevious = 1;
+    EXPECT_EQ(editor.onPicturePicked(0, 5).picture, PictureAction::FromBase);
+}
+
+TEST_F(PictureNotificationTest, PictureDialogsMoveThePreviewAndReloadThePicture) {
+    palette(paletteIndexOf(story::CommandKind::Image));
+    editor.values().background.x = 12;
+    editor.values().background.y = 34;
+    const EditOutcome moved = dialog(story::CommandKind::Image, kRequestChanged);
+    EXPECT_EQ(data.previewX, 12);
+    EXPECT_EQ(data.previewY, 34);
+    EXPECT_TRUE(moved.redrawPreview);
+    EXPECT_EQ(moved.picture, PictureAction::None);
+    editor.values().background.keepPrevious = 1;
+    EXPECT_EQ(dialog(story::CommandKind::Image, kRequestKeepPrevious).picture,
+              PictureAction::FromBase);
+    editor.values().background.keepPrevious = 0;
+    EXPECT_EQ(dialog(story::CommandKind::Image, kRequestKeepPrevious).picture,
+              PictureAction::LoadSelected);
+
+    palette(paletteIndexOf(story::CommandKind::Over));
+    editor.values().overlay = {0, "preset.png", 1, 2, 0, 1, 99};
+    const EditOutcome preset = dialog(story::CommandKind::Over, kRequestPicturePicked);
+    EXPECT_EQ(editor.pictureName(), "preset.png");
+    EXPECT_TRUE(preset.pictureNameChanged);
+    EXPECT_EQ(preset.picture, PictureAction::LoadSelected);
+    EXPECT_EQ(editor.previewAlpha(), 99);
+    EXPECT_EQ(editor.previewKey(), 0xFFFFFFFFu);
+    data.previewX = 0;
+    EXPECT_FALSE(dialog(story::CommandKind::Over, kRequestIgnore).redrawPreview);
+    EXPECT_EQ(data.previewX, 0);
+}
+
+}  // namespace
+}  // namespace editor
