@@ -121,15 +121,23 @@ void ScriptEditor::linkPages(std::int32_t from, std::int32_t to, EditOutcome& ou
     const auto sink = [this](const std::string& text) { report(text, kEditorCaption); };
     const story::LinkStatus linked = story::linkPage(folder(), from, to, data_.project, sink);
     if (linked == story::LinkStatus::Linked && from == data_.currentPageNumber()) {
-        // The shown page gets the same Next, so saving it later keeps the link.
-        InsertLine(newSlot(), story::formatCommand(story::NextCommand{to, 0}));
+        // The shown page gets the same Next, so saving it later keeps the link; so does the
+        // page an open dialog's cancel goes back to.
+        const std::string next = story::formatCommand(story::NextCommand{to, 0});
+        InsertLine(newSlot(), next);
+        if (!editStart_.lines.empty()) {
+            const auto at = static_cast<std::ptrdiff_t>(editStart_.lines.size()) - 1;
+            editStart_.lines.insert(editStart_.lines.begin() + at, next);
+            editStart_.blockIndices.insert(editStart_.blockIndices.begin() + at, -1);
+        }
         out.rebuildList = -1;
     }
     out.redrawPageMap = true;
     out.renderPage = true;
     (void)story::writeProject(folder(), data_.project, sink);
-    // The link may have changed the shown page's entry; the saved entry is the reference now.
-    editStart_ = snapshot(editStart_.selection);
+    // The link may have changed the shown page's entry, which is on disk now: an open
+    // dialog's cancel must not take it back.
+    editStart_.entry = snapshot(-1).entry;
 }
 
 EditOutcome ScriptEditor::copyScript() {

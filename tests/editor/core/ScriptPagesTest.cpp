@@ -145,6 +145,7 @@ TEST_F(ScriptPagesTest, LinkingTheShownPageKeepsTheLinkWhenItIsSaved) {
     typeLines({"Sleep,2,0"});
     palette(kSavePage);
     editor.onPageMap(kGoToPage, 100, 0);
+    palette(paletteIndexOf(CommandKind::Sleep));  // a dialog open, left without OK
     EXPECT_EQ(editor.onPageMap(kLinkPages, 100, 101).rebuildList, -1);
     EXPECT_EQ(pageLines(), (std::vector<std::string>{"Sleep,1,0", "Next,101,0"}));
     palette(kSavePage);
