@@ -10,6 +10,7 @@
 #include "editor/MainMenu.h"
 #include "editor/PreviewView.h"
 #include "editor/SceneView.h"
+#include "editor/core/ScriptEditor.h"
 #include "editor/dialogs/CommandDialogs.h"
 #include "editor/dialogs/CommandPalette.h"
 #include "editor/dialogs/NewProjectDialog.h"
@@ -57,6 +58,15 @@ TMyWindow::TMyWindow(QWidget* parent)
     palette_->show();
 
     sceneView_->setCurrentPage(data_.currentPageNumber());
+    script_ = std::make_unique<ScriptEditor>(
+        data_, operations_, showEditorMessage,
+        [](const std::string& text, const std::string& caption) {
+            return platform::showMessage({text, caption, platform::MessageButtons::YesNo,
+                                          platform::MessageIcon::Question}) ==
+                   platform::MessageAnswer::Yes;
+        });
+    connect(sceneView_.get(), &SceneView::notify, this, &TMyWindow::onPageMapNotify,
+            Qt::DirectConnection);
     surface_.Init(&preview_->canvas(), kSurfaceSlots, showEditorMessage);
     resetPreviewSlots();
 

@@ -25,6 +25,7 @@ class OverlayDialog;
 class PauseDialog;
 class PreviewView;
 class SceneView;
+class ScriptEditor;
 class SoundDialog;
 class TextDialog;
 class VariableDialog;
@@ -95,11 +96,14 @@ private:
     void onVariableNotify();
     void onBranchNotify();
     void onPauseNotify();
+    // The page map's notification (WM_USER + 101): go to a page or link two pages.
+    void onPageMapNotify();
     // A cancelled command dialog leaves nothing pending in the palette.
     void dropPendingEdit(const CommandDialog& dialog);
 
     ProjectData data_;  // the process-wide project data
     ProjectOperations operations_;
+    std::unique_ptr<ScriptEditor> script_;  // the page being edited and its operations
     std::unique_ptr<ImgView> imgView_;
     std::unique_ptr<SceneView> sceneView_;
     CommandPalette* palette_ = nullptr;

@@ -2,6 +2,8 @@
 // Each runs synchronously inside the sender's emit and reads the sender's public fields.
 #include "editor/MyWindow.h"
 
+#include "editor/SceneView.h"
+#include "editor/core/ScriptEditor.h"
 #include "editor/dialogs/CommandDialogs.h"
 #include "editor/dialogs/CommandPalette.h"
 #include "story/CommandKind.h"
@@ -50,5 +52,20 @@ void TMyWindow::onVariableNotify() { dropPendingEdit(*variable_); }
 void TMyWindow::onBranchNotify() { dropPendingEdit(*branch_); }
 
 void TMyWindow::onPauseNotify() { dropPendingEdit(*pause_); }
+
+void TMyWindow::onPageMapNotify() {
+    const std::int32_t action = sceneView_->action;
+    const std::int32_t first =
+        action == SceneView::kGoToPage ? sceneView_->currentPage() : sceneView_->pressedPage();
+    const EditOutcome out = script_->onPageMap(action, first, sceneView_->dropPage);
+    if (out.hideDialogs) hideCommandDialogs();
+    if (out.paletteRequest) palette_->request = *out.paletteRequest;
+    if (out.rebuildList) palette_->refill(*out.rebuildList);
+    if (out.redrawPageMap) {
+        sceneView_->setCurrentPage(data_.currentPageNumber());
+        sceneView_->redraw();
+    }
+    if (out.resetPageMapScroll) sceneView_->resetScrollBars();
+}
 
 }  // namespace editor

@@ -136,10 +136,14 @@ TEST_F(MainWindowTest, ToolWindowsAndDialogsAreMadeAtTheirPlacesInTheirOrder) {
 
 TEST_F(MainWindowTest, PageMapMarksTheCurrentPageRed) {
     const QImage map = window->pageMap().grab().toImage();
-    const QPoint label = window->pageMap().labelPosition(0);
+    const MapPoint at = window->pageMap().layout().labelPosition(0);
+    const QPoint label(at.x, at.y);
     EXPECT_EQ(label, QPoint(30, 30));
-    EXPECT_EQ(map.pixelColor(label + QPoint(1, 1)), QColor(Qt::red));
-    EXPECT_EQ(map.pixelColor(QPoint(2, 2)), QColor(0, 0x7D, 0)) << "the title line";
+    int red = 0;
+    for (int x = 0; x < 20; ++x)
+        for (int y = 0; y < 14; ++y) red += map.pixelColor(label + QPoint(x, y)) == Qt::red;
+    EXPECT_GT(red, 140) << "most of the label's paper";
+    EXPECT_EQ(map.pixelColor(QPoint(2, 18)), QColor(0, 0x7D, 0)) << "the title line";
 }
 
 TEST_F(MainWindowTest, MenuHasFourPopUpsWithTheirItemsInOrder) {
