@@ -1,0 +1,254 @@
+#include "editor/core/PagePreview.h"
+
+#include "story/CommandLines.h"
+#include "story/StoryFileNames.h"
+
+namespace editor {
+
+namespace fs = std::filesystem;
+
+namespace {
+using story::CommandKind;
+
+constexpr surface::ColorRef kBlack = 0;
+
+surface::ColorRef textColourOf(const story::TextBlock& block) {
+    const auto low = [](std::int32_t value) {
+        return static_cast<surface::ColorRef>(value & 0xFF);
+    };
+    return low(block.red) + 256 * low(block.green) + 65536 * low(block.blue);
+}
+
+bool validBlock(const ProjectData& data, std::int32_t block) {
+    return block >= 0 && block < static_cast<std::int32_t>(data.blocks.size());
+}
+}  // namespace
+
+void DrawBoxFrame(surface::WindowCanvas& window, std::int32_t x, std::int32_t y, std::int32_t w,
+                  std::int32_t h, std::int32_t thickness, surface::ColorRef colour) {
+    const surface::Rect inner{x - thickness / 2, y - thickness / 2, w + thickness, h + thickness};
+    const surface::Rect outer{x - thickness, y - thickness, w + 2 * thickness, h + 2 * thickness};
+    window.frameRect(inner, kBlack);
+    window.frameRect(outer, colour);
+    window.present(outer);
+}
+
+PagePreview::PagePreview(surface::WindowCanvas* window, surface::MessageSink messages)
+    : window_(window) {
+    pictures_.Init(window, kSlotCount, std::move(messages));
+}
+
+void PagePreview::forgetPictures() {
+    cache_.clear();
+    composedKey_ = {};
+    composedBase_ = {};
+}
+
+void PagePreview::resize(std::int32_t width, std::int32_t height) {
+    pictures_.Create(DisplaySlot, width, height, kBlack);
+    pictures_.Create(BaseSlot, width, height, kBlack);
+}
+
+void PagePreview::clear() {
+    for (const int slot : {DisplaySlot, BaseSlot}) {
+        const surface::Slot& s = pictures_.slot(slot);
+        pictures_.CopySlot(slot, 0, 0, s.width, s.height, slot, 0, 0, surface::BLACKNESS);
+    }
+}
+
+void PagePreview::loadPicture(const fs::path& projectFolder, std::string_view cp932Name) {
+    cache_.load(pictures_, PictureSlot,
+                story::storyFilePath(projectFolder, story::kPictureFolder, cp932Name));
+}
+
+void PagePreview::pictureFromBase() {
+    const surface::Slot& base = pictures_.slot(BaseSlot);
+    pictures_.Create(PictureSlot, base.width, base.height, kBlack);
+    pictures_.CopySlot(PictureSlot, 0, 0, base.width, base.height, BaseSlot, 0, 0,
+                       surface::SRCCOPY);
+}
+
+void PagePreview::RenderPage(const ProjectData& data, const fs::path& projectFolder,
+                             const PreviewView& view) {
+    hideCoveredBlocks(data);
+    const ComposedKey key = composedKeyOf(data, projectFolder);
+    if (key.complete && key == composedKey_) {
+        pictures_.slot(BaseSlot) = composedBase_;
+    } else {
+        const bool whole = composePictures(data, projectFolder);
+        composedKey_ = whole && key.complete ? key : ComposedKey{};
+        composedBase_ = whole && key.complete ? pictures_.slot(BaseSlot) : surface::Slot{};
+    }
+    if (!key.lastPicture.empty()) {
+        // The picture slot keeps the page's last picture, as when every line loads its own.
+        loadPicture(projectFolder, key.lastPicture);
+    }
+    RedrawPreview(data, view);
+}
+
+void PagePreview::hideCoveredBlocks(const ProjectData& data) {
+    hidden_.assign(data.blocks.size(), false);
+    const std::size_t spare = data.blocks.empty() ? 0 : data.blocks.size() - 1;
+    std::size_t covered = 0;  // lines before this one lie under a later picture
+    for (std::size_t i = 0; i + 1 < data.lines.size(); ++i) {
+        const CommandKind kind = story::commandKindOf(data.lines[i]);
+        if (kind == CommandKind::Image || kind == CommandKind::Over) {
+            covered = i;
+        }
+    }
+    for (std::size_t earlier = 0; earlier < covered; ++earlier) {
+        const std::int32_t block = data.blockIndices[earlier];
+        if (validBlock(data, block) && static_cast<std::size_t>(block) != spare) {
+            hidden_[static_cast<std::size_t>(block)] = true;
+        }
+    }
+}
+
+PagePreview::ComposedKey PagePreview::composedKeyOf(const ProjectData& data,
+                                                    const fs::path& projectFolder) const {
+    ComposedKey key;
+    key.width = data.project.width;
+    key.height = data.project.height;
+    for (std::size_t i = 0; i + 1 < data.lines.size(); ++i) {
+        const std::string& line = data.lines[i];
+        const CommandKind kind = story::commandKindOf(line);
+        if (kind != CommandKind::Image && kind != CommandKind::Over) {
+            continue;
+        }
+        key.lastPicture =
+            kind == CommandKind::Image ? story::parseImage(line).file : story::parseOver(line).file;
+        const fs::path path =
+            story::storyFilePath(projectFolder, story::kPictureFolder, key.lastPicture);
+        std::error_code sizeError;
+        std::error_code timeError;
+        key.pictures.push_back(
+            {line, fs::file_size(path, sizeError), fs::last_write_time(path, timeError)});
+        key.complete = key.complete && !sizeError && !timeError;
+    }
+    return key;
+}
+
+bool PagePreview::composePictures(const ProjectData& data, const fs::path& projectFolder) {
+    const std::int32_t width = data.project.width;
+    const std::int32_t height = data.project.height;
+    const surface::Slot& display = pictures_.slot(DisplaySlot);
+    pictures_.CopySlot(DisplaySlot, 0, 0, display.width, display.height, DisplaySlot, 0, 0,
+                       surface::BLACKNESS);
+    bool whole = true;
+    bool composed = false;
+    for (std::size_t i = 0; i + 1 < data.lines.size(); ++i) {
+        const std::string& line = data.lines[i];
+        const CommandKind kind = story::commandKindOf(line);
+        if (kind == CommandKind::Image) {
+            const story::ImageCommand image = story::parseImage(line);
+            const bool loaded = borrowPicture(projectFolder, image.file);
+            if (loaded) {
+                pictures_.CopySlot(DisplaySlot, image.x, image.y, width, height, PictureSlot, 0, 0,
+                                   surface::SRCCOPY);
+                cache_.giveBack(pictures_, PictureSlot);
+            }
+            whole = whole && loaded;
+            composed = true;
+        } else if (kind == CommandKind::Over) {
+            const story::OverCommand over = story::parseOver(line);
+            const bool loaded = borrowPicture(projectFolder, over.file);
+            if (loaded) {
+                const surface::Slot& picture = pictures_.slot(PictureSlot);
+                pictures_.Composite(DisplaySlot, over.x, over.y, picture.width, picture.height,
+                                    PictureSlot, 0, 0, static_cast<std::uint32_t>(over.key),
+                                    over.alpha);
+                cache_.giveBack(pictures_, PictureSlot);
+            }
+            whole = whole && loaded;
+            composed = true;
+        }
+    }
+    // Each picture line commits the display slot to the base slot; only the last commit can
+    // be seen, since nothing but picture lines draws into the display slot here.
+    const surface::Slot& base = pictures_.slot(BaseSlot);
+    if (composed) {
+        pictures_.CopySlot(BaseSlot, 0, 0, width, height, DisplaySlot, 0, 0, surface::SRCCOPY);
+    } else {
+        pictures_.CopySlot(BaseSlot, 0, 0, base.width, base.height, BaseSlot, 0, 0,
+                           surface::BLACKNESS);
+    }
+    return whole;
+}
+
+bool PagePreview::borrowPicture(const fs::path& projectFolder, std::string_view cp932Name) {
+    return cache_.borrow(pictures_, PictureSlot,
+                         story::storyFilePath(projectFolder, story::kPictureFolder, cp932Name));
+}
+
+bool PagePreview::drawn(const ProjectData& data, std::int32_t block) const {
+    if (!validBlock(data, block) || data.blocks[static_cast<std::size_t>(block)].state == 0) {
+        return false;
+    }
+    const auto index = static_cast<std::size_t>(block);
+    return index >= hidden_.size() || !hidden_[index];
+}
+
+void PagePreview::RedrawPreview(const ProjectData& data, const PreviewView& view) {
+    const std::int32_t width = data.project.width;
+    const std::int32_t height = data.project.height;
+    pictures_.CopySlot(DisplaySlot, 0, 0, width, height, BaseSlot, 0, 0, surface::SRCCOPY);
+    if (view.drag == DragMode::None) {
+        for (const std::int32_t block : data.blockIndices) {
+            if (drawn(data, block)) {
+                DrawTextBlock(data.blocks[static_cast<std::size_t>(block)], width);
+            }
+        }
+    }
+    if (view.request == 0 || view.request == 1) {
+        const surface::Slot& picture = pictures_.slot(PictureSlot);
+        pictures_.Composite(DisplaySlot, data.previewX, data.previewY, picture.width,
+                            picture.height, PictureSlot, 0, 0, view.key, view.alpha);
+    }
+    show(data);
+    if (window_ == nullptr) {
+        return;
+    }
+    for (const std::int32_t block : data.blockIndices) {
+        if (!drawn(data, block)) {
+            continue;
+        }
+        const story::TextBlock& b = data.blocks[static_cast<std::size_t>(block)];
+        const bool text = b.state == static_cast<std::int32_t>(story::BlockState::Text);
+        DrawBoxFrame(*window_, b.x, b.y, b.w, b.h, 2, text ? kTextFrameColour : kChoiceFrameColour);
+    }
+}
+
+void PagePreview::DrawTextBlock(const story::TextBlock& block, std::int32_t screenWidth) {
+    surface::TextBoxParams box;
+    box.x = block.x;
+    box.y = block.y;
+    box.width = block.w;
+    box.height = block.h;
+    box.size = block.size;
+    box.textColour = textColourOf(block);
+    box.background = static_cast<std::uint32_t>(block.fill);
+    box.fontKind = block.font;
+    box.keep = block.keep;
+    box.screenWidth = screenWidth;
+    const std::vector<std::string> lines(block.lines.begin(), block.lines.end());
+    painter_.DrawTextBox(pictures_, DisplaySlot, BaseSlot, box, lines, block.count);
+}
+
+void PagePreview::ShowPickedPicture(const ProjectData& data, const PreviewView& view) {
+    const std::int32_t width = data.project.width;
+    const std::int32_t height = data.project.height;
+    pictures_.CopySlot(DisplaySlot, 0, 0, width, height, BaseSlot, 0, 0, surface::SRCCOPY);
+    const surface::Slot& picture = pictures_.slot(PictureSlot);
+    pictures_.Composite(DisplaySlot, data.previewX, data.previewY, picture.width, picture.height,
+                        PictureSlot, 0, 0, view.key, view.alpha);
+    show(data);
+}
+
+void PagePreview::show(const ProjectData& data) {
+    if (window_ != nullptr) {
+        pictures_.BlitToWindow(DisplaySlot, 0, 0, data.project.width, data.project.height, 0, 0,
+                               surface::SRCCOPY);
+    }
+}
+
+}  // namespace editor
