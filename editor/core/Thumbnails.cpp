@@ -205,12 +205,15 @@ void ThumbnailMaker::work() {
         } else {
             failures_.push_back(std::move(failure));
         }
-        --remaining_;
+        // The result is visible before the notification, and waitUntilFinished() returns
+        // only after the last notification.
         const Notify notify = notify_;
         lock.unlock();
-        progress_.notify_all();
         if (notify) notify();
         lock.lock();
+        if (generation != generation_) continue;
+        --remaining_;
+        if (remaining_ == 0) progress_.notify_all();
     }
 }
 
