@@ -11,6 +11,28 @@ namespace {
 
 constexpr std::int32_t kThumbnailSide = 100;
 
+// Up to three picture positions spread evenly over the span [first, first + length) that one
+// thumbnail pixel covers: their average keeps thin lines visible at a fraction of the cost
+// of adding up every pixel (the decoder's time stays the larger part of a thumbnail).
+constexpr std::int64_t kSamplesPerSide = 3;
+
+std::vector<std::int64_t> SamplePositions(std::int64_t pictureSize, std::int32_t thumbSize) {
+    std::vector<std::int64_t> positions;
+    positions.reserve(static_cast<std::size_t>(thumbSize * kSamplesPerSide));
+    for (std::int64_t t = 0; t < thumbSize; ++t) {
+        const std::int64_t first = t * pictureSize / thumbSize;
+        const std::int64_t length =
+            std::max<std::int64_t>(1, (t + 1) * pictureSize / thumbSize - first);
+        const std::int64_t count = std::min(kSamplesPerSide, length);
+        for (std::int64_t k = 0; k < kSamplesPerSide; ++k) {
+            // Fewer distinct positions than samples repeat the last ones; the weights stay even.
+            const std::int64_t sample = std::min(k, count - 1);
+            positions.push_back(first + (2 * sample + 1) * length / (2 * count));
+        }
+    }
+    return positions;
+}
+
 }  // namespace
 
 ThumbnailSize ThumbnailSizeFor(std::int32_t width, std::int32_t height) {
@@ -36,45 +58,29 @@ Thumbnail MakeThumbnail(const surface::Slot& slot) {
     thumbnail.width = size.width;
     thumbnail.height = size.height;
     thumbnail.pixels.resize(static_cast<std::size_t>(size.width) * size.height);
-    const std::int64_t w = slot.width;
-    const std::int64_t h = slot.height;
-    // The source columns each thumbnail column covers (at least one when enlarging).
-    std::vector<std::int64_t> columnStart(static_cast<std::size_t>(size.width) + 1);
-    for (std::int32_t tx = 0; tx <= size.width; ++tx) {
-        columnStart[static_cast<std::size_t>(tx)] = tx * w / size.width;
-    }
-    std::vector<std::uint64_t> sums(static_cast<std::size_t>(size.width) * 3);
+    const std::vector<std::int64_t> columns = SamplePositions(slot.width, size.width);
+    const std::vector<std::int64_t> rows = SamplePositions(slot.height, size.height);
+    constexpr std::uint32_t kCount = kSamplesPerSide * kSamplesPerSide;
     for (std::int32_t ty = 0; ty < size.height; ++ty) {
-        const std::int64_t top = ty * h / size.height;
-        const std::int64_t bottom = std::max(top + 1, (ty + 1) * h / size.height);
-        std::fill(sums.begin(), sums.end(), 0);
-        for (std::int64_t y = top; y < bottom; ++y) {
-            const std::uint8_t* row = slot.bits.data() + slot.stride * (h - 1 - y);
-            for (std::int32_t tx = 0; tx < size.width; ++tx) {
-                const std::int64_t left = columnStart[static_cast<std::size_t>(tx)];
-                const std::int64_t right =
-                    std::max(left + 1, columnStart[static_cast<std::size_t>(tx) + 1]);
-                std::uint64_t b = 0, g = 0, r = 0;
-                for (const std::uint8_t* p = row + 3 * left; p < row + 3 * right; p += 3) {
+        const std::uint8_t* sampleRows[kSamplesPerSide];
+        for (std::int64_t k = 0; k < kSamplesPerSide; ++k) {
+            const std::int64_t y = rows[static_cast<std::size_t>(ty * kSamplesPerSide + k)];
+            sampleRows[k] = slot.bits.data() + slot.stride * (slot.height - 1 - y);
+        }
+        for (std::int32_t tx = 0; tx < size.width; ++tx) {
+            std::uint32_t b = 0, g = 0, r = 0;
+            for (const std::uint8_t* row : sampleRows) {
+                for (std::int64_t k = 0; k < kSamplesPerSide; ++k) {
+                    const std::uint8_t* p =
+                        row + 3 * columns[static_cast<std::size_t>(tx * kSamplesPerSide + k)];
                     b += p[0];
                     g += p[1];
                     r += p[2];
                 }
-                std::uint64_t* sum = &sums[static_cast<std::size_t>(tx) * 3];
-                sum[0] += b;
-                sum[1] += g;
-                sum[2] += r;
             }
-        }
-        for (std::int32_t tx = 0; tx < size.width; ++tx) {
-            const std::int64_t left = columnStart[static_cast<std::size_t>(tx)];
-            const std::int64_t right =
-                std::max(left + 1, columnStart[static_cast<std::size_t>(tx) + 1]);
-            const std::uint64_t count = static_cast<std::uint64_t>((right - left) * (bottom - top));
-            const std::uint64_t* sum = &sums[static_cast<std::size_t>(tx) * 3];
-            const auto b = static_cast<std::uint32_t>((sum[0] + count / 2) / count);
-            const auto g = static_cast<std::uint32_t>((sum[1] + count / 2) / count);
-            const auto r = static_cast<std::uint32_t>((sum[2] + count / 2) / count);
+            b = (b + kCount / 2) / kCount;
+            g = (g + kCount / 2) / kCount;
+            r = (r + kCount / 2) / kCount;
             thumbnail.pixels[static_cast<std::size_t>(ty) * size.width + tx] =
                 0xFF000000u | (r << 16) | (g << 8) | b;
         }
