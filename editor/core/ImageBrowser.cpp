@@ -37,7 +37,7 @@ void ImageBrowser::rescan() {
     std::filesystem::path folder = std::filesystem::absolute(folder_, error);
     if (error) folder = folder_;
     pictures_ = ScanPictureFolder(folder);
-    selectedName_ = "NoFile";
+    selectedName_ = kNoFile;
     for (const ListedPicture& picture : pictures_) {
         if (picture.usable) {
             selectedName_ = picture.cp932;

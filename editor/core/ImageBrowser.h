@@ -19,6 +19,8 @@ namespace editor {
 // into a repaint on its own thread.
 class ImageBrowser {
 public:
+    // The name selected while the folder holds no usable picture.
+    static constexpr const char* kNoFile = "NoFile";
     static constexpr std::uint32_t kWhite = 0xFFFFFFFFu;
     static constexpr std::uint32_t kHighlight = 0xFF0000FFu;  // blue, COLORREF 0xFF0000
     static constexpr std::uint32_t kNameColour = 0xFF000000u;
@@ -75,7 +77,7 @@ private:
     std::filesystem::path folder_;
     MessageBoxSink messages_;
     std::vector<ListedPicture> pictures_;
-    std::string selectedName_ = "NoFile";
+    std::string selectedName_ = kNoFile;
     std::int32_t selectedIndex_ = 0;
     BrowserGeometry geometry_;
     ThumbnailMaker maker_;
