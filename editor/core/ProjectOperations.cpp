@@ -29,6 +29,14 @@ bool opensForReading(const fs::path& path) {
     return fs::is_regular_file(path, error) && std::ifstream(path, std::ios::binary).is_open();
 }
 
+// A new project file holds a single blank until the first page is saved.
+bool writePlaceholder(const fs::path& path) {
+    std::ofstream file(path, std::ios::binary);
+    file << ' ';
+    file.close();
+    return !file.fail();
+}
+
 void moveTo(const fs::path& folder) {
     std::error_code error;
     fs::current_path(folder, error);
@@ -89,12 +97,9 @@ bool ProjectOperations::buildProjectFolder() {
     moveTo(projectFolder_);
 
     const fs::path projectFile = projectFolder_ / (folderName_ + ".qsf");
-    if (!opensForReading(projectFile)) {
-        std::ofstream file(projectFile, std::ios::binary);
-        if (!(file << ' ') || (file.close(), !file)) {
-            report(kCannotCreateProjectFile);
-            return false;
-        }
+    if (!opensForReading(projectFile) && !writePlaceholder(projectFile)) {
+        report(kCannotCreateProjectFile);
+        return false;
     }
     for (const std::string_view sub :
          {story::kPictureFolder, story::kPageFolder, story::kSoundFolder, story::kMusicFolder}) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -108,6 +109,8 @@ void CommandPalette::notifyWith(std::int32_t code) {
     request = code;
     emit notify();
 }
+
+void CommandPalette::closeEvent(QCloseEvent* event) { event->ignore(); }
 
 bool CommandPalette::eventFilter(QObject* watched, QEvent* event) {
     if (watched == kinds_->viewport() && event->type() == QEvent::MouseButtonPress)

@@ -60,11 +60,16 @@ public:
     // The button with the given control id (1000, 1029, 1030, 1037, 1038).
     QPushButton& button(int id);
 
+    // The palette stays open while the editor runs: Esc does nothing.
+    void reject() override {}
+
 signals:
     void notify();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Nor does Alt+F4; the main window hides the palette when it closes.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void layOut();

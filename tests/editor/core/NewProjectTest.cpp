@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "surface/Surface.h"
 #include "tests/editor/core/ProjectFolderFixture.h"
 
 namespace editor {
@@ -101,6 +102,23 @@ TEST_F(NewProjectTest, SettingsAreClampedAndTheColourTakesLowBytes) {
         EXPECT_EQ(operations.settings(), c.expected);
     }
     EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(NewProjectTest, AZeroSizeGivesPreviewSlotsWithoutPixels) {
+    for (const NewProjectValues& values :
+         {NewProjectValues{.height = 0}, NewProjectValues{.width = 0}}) {
+        const auto settings = operations.newProject(values);
+        ASSERT_TRUE(settings.has_value());
+        // What the main window then does with the slots of its preview.
+        surface::Surface preview;
+        preview.Init(nullptr, 10);
+        preview.Create(0, settings->width, settings->height, 0);
+        preview.Create(2, settings->width, settings->height, 0);
+        preview.CopySlot(0, 0, 0, settings->width, settings->height, 2, 0, 0, surface::SRCCOPY);
+        preview.BlitToWindow(0, 0, 0, settings->width, settings->height, 0, 0, surface::SRCCOPY);
+        EXPECT_TRUE(preview.slot(0).empty());
+        EXPECT_TRUE(preview.slot(2).empty());
+    }
 }
 
 TEST_F(NewProjectTest, AJapaneseNameNamesTheFolderInUtf8AndTheProjectInCp932) {

@@ -67,6 +67,13 @@ TEST_F(PaletteTest, StartsWithTheTenKindsAndOnlyNewSelected) {
     EXPECT_TRUE(notes.empty());
 }
 
+TEST_F(PaletteTest, NeitherEscapeNorClosingHidesIt) {
+    QTest::keyClick(&palette, Qt::Key_Escape);
+    EXPECT_FALSE(palette.close());
+    EXPECT_TRUE(palette.isVisible());
+    EXPECT_TRUE(notes.empty());
+}
+
 TEST_F(PaletteTest, ButtonsSetTheirRequestAndNotifyOnce) {
     const std::vector<std::pair<int, std::int32_t>> buttons = {
         {1000, 100}, {1029, 101}, {1030, 102}, {1037, 104}, {1038, 105}};
