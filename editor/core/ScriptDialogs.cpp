@@ -82,6 +82,23 @@ EditOutcome ScriptEditor::onDialog(CommandKind kind, std::int32_t code, std::int
     return out;
 }
 
+EditOutcome ScriptEditor::onPicturePicked(std::int32_t request, std::int32_t fileCount) {
+    EditOutcome out;
+    data_.previewX = 0;
+    data_.previewY = 0;
+    const CommandKind kind = kindAtPaletteIndex(request);
+    if (fileCount == 0 || (kind != CommandKind::Image && kind != CommandKind::Over)) {
+        return out;
+    }
+    out.picture = PictureAction::LoadSelected;
+    out.setPictureDialog = request;
+    if (kind == CommandKind::Image && values_.background.keepPrevious != 0) {
+        out.picture = PictureAction::FromBase;
+    }
+    out.showPickedPicture = true;
+    return out;
+}
+
 void ScriptEditor::commonOk(CommandKind kind, std::int32_t s, EditOutcome& out) {
     const bool wasNewSlot = s == newSlot();
     data_.lines[static_cast<std::size_t>(s)] =

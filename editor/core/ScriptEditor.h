@@ -54,6 +54,8 @@ struct EditOutcome {
     bool renderPage = false;     // rebuild the preview from the page's lines
     bool redrawPreview = false;  // recompose and show the preview
     bool keepDialogOpen = false;  // OK was refused with a message
+    std::int32_t setPictureDialog = -1;  // palette index (0 or 1) whose setPicture(0, 0, name)
+    bool showPickedPicture = false;      // the base slot with the picked picture, no boxes
 };
 
 // The page being edited and every operation on it: the palette's and the dialogs'
@@ -95,6 +97,9 @@ public:
     EditOutcome onDialog(story::CommandKind kind, std::int32_t code, std::int32_t selectedLine);
     // The page map notified: go to page `first` (kGoToPage) or link `first` to `second`.
     EditOutcome onPageMap(std::int32_t action, std::int32_t first, std::int32_t second);
+    // The image browser notified a click on a picture; fileCount pictures are listed and
+    // pictureName() is the selected one.
+    EditOutcome onPicturePicked(std::int32_t request, std::int32_t fileCount);
     // "スクリプトのコピー".
     EditOutcome copyScript();
     // "スクリプトの貼り付け" at the palette's selection.

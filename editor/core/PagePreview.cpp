@@ -1,0 +1,171 @@
+#include "editor/core/PagePreview.h"
+
+#include "story/CommandLines.h"
+#include "story/StoryFileNames.h"
+
+namespace editor {
+
+namespace fs = std::filesystem;
+
+namespace {
+using story::CommandKind;
+
+constexpr surface::ColorRef kBlack = 0;
+
+surface::ColorRef textColourOf(const story::TextBlock& block) {
+    const auto low = [](std::int32_t value) { return static_cast<surface::ColorRef>(value & 0xFF); };
+    return low(block.red) + 256 * low(block.green) + 65536 * low(block.blue);
+}
+
+bool validBlock(const ProjectData& data, std::int32_t block) {
+    return block >= 0 && block < static_cast<std::int32_t>(data.blocks.size());
+}
+}  // namespace
+
+void DrawBoxFrame(surface::WindowCanvas& window, std::int32_t x, std::int32_t y, std::int32_t w,
+                  std::int32_t h, std::int32_t thickness, surface::ColorRef colour) {
+    const surface::Rect inner{x - thickness / 2, y - thickness / 2, w + thickness, h + thickness};
+    const surface::Rect outer{x - thickness, y - thickness, w + 2 * thickness, h + 2 * thickness};
+    window.frameRect(inner, kBlack);
+    window.frameRect(outer, colour);
+    window.present(outer);
+}
+
+PagePreview::PagePreview(surface::WindowCanvas* window, surface::MessageSink messages)
+    : window_(window) {
+    pictures_.Init(window, kSlotCount, std::move(messages));
+}
+
+void PagePreview::resize(std::int32_t width, std::int32_t height) {
+    pictures_.Create(DisplaySlot, width, height, kBlack);
+    pictures_.Create(BaseSlot, width, height, kBlack);
+}
+
+void PagePreview::clear() {
+    for (const int slot : {DisplaySlot, BaseSlot}) {
+        const surface::Slot& s = pictures_.slot(slot);
+        pictures_.CopySlot(slot, 0, 0, s.width, s.height, slot, 0, 0, surface::BLACKNESS);
+    }
+}
+
+void PagePreview::loadPicture(const fs::path& projectFolder, std::string_view cp932Name) {
+    cache_.load(pictures_, PictureSlot,
+                story::storyFilePath(projectFolder, story::kPictureFolder, cp932Name));
+}
+
+void PagePreview::pictureFromBase() {
+    const surface::Slot& base = pictures_.slot(BaseSlot);
+    pictures_.Create(PictureSlot, base.width, base.height, kBlack);
+    pictures_.CopySlot(PictureSlot, 0, 0, base.width, base.height, BaseSlot, 0, 0,
+                       surface::SRCCOPY);
+}
+
+void PagePreview::RenderPage(const ProjectData& data, const fs::path& projectFolder,
+                             const PreviewView& view) {
+    const std::int32_t width = data.project.width;
+    const std::int32_t height = data.project.height;
+    clear();
+    hidden_.assign(data.blocks.size(), false);
+    const std::size_t spare = data.blocks.empty() ? 0 : data.blocks.size() - 1;
+    for (std::size_t i = 0; i + 1 < data.lines.size(); ++i) {
+        const std::string& line = data.lines[i];
+        const CommandKind kind = story::commandKindOf(line);
+        if (kind == CommandKind::Image) {
+            const story::ImageCommand image = story::parseImage(line);
+            loadPicture(projectFolder, image.file);
+            pictures_.CopySlot(DisplaySlot, image.x, image.y, width, height, PictureSlot, 0, 0,
+                               surface::SRCCOPY);
+        } else if (kind == CommandKind::Over) {
+            const story::OverCommand over = story::parseOver(line);
+            loadPicture(projectFolder, over.file);
+            const surface::Slot& picture = pictures_.slot(PictureSlot);
+            pictures_.Composite(DisplaySlot, over.x, over.y, picture.width, picture.height,
+                                PictureSlot, 0, 0, static_cast<std::uint32_t>(over.key),
+                                over.alpha);
+        } else {
+            continue;
+        }
+        pictures_.CopySlot(BaseSlot, 0, 0, width, height, DisplaySlot, 0, 0, surface::SRCCOPY);
+        for (std::size_t earlier = 0; earlier < i; ++earlier) {
+            const std::int32_t block = data.blockIndices[earlier];
+            if (validBlock(data, block) && static_cast<std::size_t>(block) != spare) {
+                hidden_[static_cast<std::size_t>(block)] = true;
+            }
+        }
+    }
+    RedrawPreview(data, view);
+}
+
+bool PagePreview::drawn(const ProjectData& data, std::int32_t block) const {
+    if (!validBlock(data, block) || data.blocks[static_cast<std::size_t>(block)].state == 0) {
+        return false;
+    }
+    const auto index = static_cast<std::size_t>(block);
+    return index >= hidden_.size() || !hidden_[index];
+}
+
+void PagePreview::RedrawPreview(const ProjectData& data, const PreviewView& view) {
+    const std::int32_t width = data.project.width;
+    const std::int32_t height = data.project.height;
+    pictures_.CopySlot(DisplaySlot, 0, 0, width, height, BaseSlot, 0, 0, surface::SRCCOPY);
+    if (view.drag == DragMode::None) {
+        for (const std::int32_t block : data.blockIndices) {
+            if (drawn(data, block)) {
+                DrawTextBlock(data.blocks[static_cast<std::size_t>(block)], width);
+            }
+        }
+    }
+    if (view.request == 0 || view.request == 1) {
+        const surface::Slot& picture = pictures_.slot(PictureSlot);
+        pictures_.Composite(DisplaySlot, data.previewX, data.previewY, picture.width,
+                            picture.height, PictureSlot, 0, 0, view.key, view.alpha);
+    }
+    show(data);
+    if (window_ == nullptr) {
+        return;
+    }
+    for (const std::int32_t block : data.blockIndices) {
+        if (!drawn(data, block)) {
+            continue;
+        }
+        const story::TextBlock& b = data.blocks[static_cast<std::size_t>(block)];
+        const bool text = b.state == static_cast<std::int32_t>(story::BlockState::Text);
+        DrawBoxFrame(*window_, b.x, b.y, b.w, b.h, 2,
+                     text ? kTextFrameColour : kChoiceFrameColour);
+    }
+}
+
+void PagePreview::DrawTextBlock(const story::TextBlock& block, std::int32_t screenWidth) {
+    surface::TextBoxParams box;
+    box.x = block.x;
+    box.y = block.y;
+    box.width = block.w;
+    box.height = block.h;
+    box.size = block.size;
+    box.textColour = textColourOf(block);
+    box.background = static_cast<std::uint32_t>(block.fill);
+    box.fontKind = block.font;
+    box.keep = block.keep;
+    box.screenWidth = screenWidth;
+    const std::vector<std::string> lines(block.lines.begin(), block.lines.end());
+    painter_.DrawTextBox(pictures_, DisplaySlot, BaseSlot, box, lines, block.count);
+}
+
+void PagePreview::ShowPickedPicture(const ProjectData& data, const PreviewView& view) {
+    const std::int32_t width = data.project.width;
+    const std::int32_t height = data.project.height;
+    pictures_.CopySlot(DisplaySlot, 0, 0, width, height, BaseSlot, 0, 0, surface::SRCCOPY);
+    const surface::Slot& picture = pictures_.slot(PictureSlot);
+    pictures_.Composite(DisplaySlot, data.previewX, data.previewY, picture.width, picture.height,
+                        PictureSlot, 0, 0, view.key, view.alpha);
+    show(data);
+}
+
+void PagePreview::show(const ProjectData& data) {
+    if (window_ != nullptr) {
+        pictures_.BlitToWindow(DisplaySlot, 0, 0, data.project.width, data.project.height, 0, 0,
+                               surface::SRCCOPY);
+    }
+}
+
+}  // namespace editor

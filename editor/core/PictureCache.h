@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "surface/Surface.h"
+
+namespace editor {
+
+// Decoded pictures of the preview, kept by path with the file's size and modification time,
+// so that rebuilding a page whose pictures did not change decodes nothing. A file that
+// changed (or vanished) is read again. The cache holds at most kMaxBytes of pixels; when a
+// new picture would pass that, the older ones are dropped.
+class PictureCache {
+public:
+    static constexpr std::size_t kMaxBytes = 256u << 20;
+
+    // Puts the picture of the file into the slot as Surface::Load would (with its messages
+    // when the file cannot be read), from the cache when the file is unchanged. Returns
+    // whether the slot holds the picture.
+    bool load(surface::Surface& pictures, int slot, const std::filesystem::path& path);
+    // Forgets every picture.
+    void clear();
+    std::size_t size() const { return entries_.size(); }
+
+private:
+    struct Entry {
+        std::uintmax_t fileSize = 0;
+        std::filesystem::file_time_type modified;
+        surface::Slot picture;
+    };
+
+    std::map<std::string, Entry> entries_;
+    std::size_t bytes_ = 0;
+};
+
+}  // namespace editor
