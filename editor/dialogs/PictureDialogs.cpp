@@ -164,6 +164,15 @@ OverlayDialog::OverlayDialog(QWidget* parent)
     reloadPresets();
 }
 
+void OverlayDialog::setPicture(std::int32_t x, std::int32_t y, const std::string& fileName) {
+    values.fileName = fileName;
+    fileName_->setFileName(fileName);
+    x_->setText(QString::number(x));
+    y_->setText(QString::number(y));
+    values.x = x;
+    values.y = y;
+}
+
 void OverlayDialog::attach(story::Project& project, const std::filesystem::path* folder) {
     project_.attach(project, folder);
     reloadPresets();
