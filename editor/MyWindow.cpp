@@ -8,14 +8,16 @@
 
 #include "editor/ImgView.h"
 #include "editor/MainMenu.h"
-#include "editor/PreviewView.h"
+#include "editor/PreviewPane.h"
 #include "editor/SceneView.h"
 #include "editor/dialogs/CommandDialogs.h"
 #include "editor/dialogs/CommandPalette.h"
+#include "editor/dialogs/NameDialog.h"
 #include "editor/dialogs/NewProjectDialog.h"
 #include "editor/dialogs/OpenProjectDialog.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ModalDialog.h"
+#include "story/Cp932.h"
 
 namespace editor {
 namespace {
@@ -28,11 +30,19 @@ void showEditorMessage(const std::string& text, const std::string& caption) {
     platform::showMessage({text, caption});
 }
 
+bool askEditorQuestion(const std::string& text, const std::string& caption) {
+    return platform::showMessage({text, caption, platform::MessageButtons::YesNo,
+                                  platform::MessageIcon::Question}) == platform::MessageAnswer::Yes;
+}
+
 }  // namespace
 
 TMyWindow::TMyWindow(QWidget* parent)
     : QMainWindow(parent),
-      operations_(data_, QCoreApplication::applicationDirPath().toStdString(), showEditorMessage) {
+      operations_(data_, QCoreApplication::applicationDirPath().toStdString(), showEditorMessage),
+      script_(data_, operations_, showEditorMessage, askEditorQuestion),
+      pane_(new PreviewPane(width_, height_, this)),
+      preview_(&pane_->canvas(), showEditorMessage) {
     imgView_ = std::make_unique<ImgView>();
     sceneView_ = std::make_unique<SceneView>(data_, width_);
     imgView_->show();
@@ -43,8 +53,10 @@ TMyWindow::TMyWindow(QWidget* parent)
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     buildMainMenu(
         *menuBar(), [this](int id) { runMenuCommand(id); }, [this] { refreshMenuStates(); });
-    preview_ = new PreviewView(width_, height_, this);
-    setCentralWidget(preview_);
+    setCentralWidget(pane_);
+    connect(pane_, &PreviewPane::pressed, this, &TMyWindow::onPreviewPressed);
+    connect(pane_, &PreviewPane::moved, this, &TMyWindow::onPreviewMoved);
+    connect(pane_, &PreviewPane::released, this, &TMyWindow::onPreviewReleased);
     // The window is always the size of the game area and its menu: it cannot be resized.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     placeWindow();
@@ -57,8 +69,10 @@ TMyWindow::TMyWindow(QWidget* parent)
     palette_->show();
 
     sceneView_->setCurrentPage(data_.currentPageNumber());
-    surface_.Init(&preview_->canvas(), kSurfaceSlots, showEditorMessage);
-    resetPreviewSlots();
+    connect(imgView_.get(), &ImgView::notify, this, &TMyWindow::onPicturePicked,
+            Qt::DirectConnection);
+    script_.setPictureName(imgView_->selectedName());
+    resetPreview();
 
     background_ = new BackgroundDialog(this);
     overlay_ = new OverlayDialog(this);
@@ -70,25 +84,19 @@ TMyWindow::TMyWindow(QWidget* parent)
     variable_ = new VariableDialog(this);
     branch_ = new BranchDialog(this);
     pause_ = new PauseDialog(this);
-    const auto connectDialog = [this](CommandDialog* dialog, void (TMyWindow::*handler)()) {
-        connect(dialog, &CommandDialog::notify, this, handler, Qt::DirectConnection);
-    };
-    connectDialog(background_, &TMyWindow::onBackgroundNotify);
-    connectDialog(overlay_, &TMyWindow::onOverlayNotify);
-    connectDialog(text_, &TMyWindow::onTextNotify);
-    connectDialog(nextPage_, &TMyWindow::onNextPageNotify);
-    connectDialog(music_, &TMyWindow::onMusicNotify);
-    connectDialog(sound_, &TMyWindow::onSoundNotify);
-    connectDialog(choice_, &TMyWindow::onChoiceNotify);
-    connectDialog(variable_, &TMyWindow::onVariableNotify);
-    connectDialog(branch_, &TMyWindow::onBranchNotify);
-    connectDialog(pause_, &TMyWindow::onPauseNotify);
+    attachDialogs();
+    const std::array<CommandDialog*, 10> dialogs = commandDialogs();
+    for (int index = 0; index < static_cast<int>(dialogs.size()); ++index) {
+        connect(
+            dialogs[static_cast<std::size_t>(index)], &CommandDialog::notify, this,
+            [this, index] { onDialogNotify(index); }, Qt::DirectConnection);
+    }
     refreshMenuStates();
 }
 
 TMyWindow::~TMyWindow() = default;
 
-const surface::WindowCanvas& TMyWindow::canvas() const { return preview_->canvas(); }
+const surface::WindowCanvas& TMyWindow::canvas() const { return pane_->canvas(); }
 
 std::array<CommandDialog*, 10> TMyWindow::commandDialogs() const {
     return {background_, overlay_,  text_,   music_, sound_,
@@ -96,15 +104,29 @@ std::array<CommandDialog*, 10> TMyWindow::commandDialogs() const {
 }
 
 void TMyWindow::placeWindow() {
-    preview_->resizeGame(width_, height_);
+    pane_->resizeGame(width_, height_);
     adjustSize();
     move(kWindowPosition);
 }
 
-void TMyWindow::resetPreviewSlots() {
-    surface_.Create(DisplaySlot, width_, height_, 0);
-    surface_.Create(BaseSlot, width_, height_, 0);
-    surface_.BlitToWindow(DisplaySlot, 0, 0, width_, height_, 0, 0, surface::SRCCOPY);
+void TMyWindow::resetPreview() {
+    preview_.forgetPictures();
+    preview_.resize(width_, height_);
+    preview_.RenderPage(data_, operations_.projectFolder(), previewState());
+}
+
+// The dialogs read the page table, the variables, the presets and the files of the project
+// folder on every show, and keep their variables and presets in the project.
+void TMyWindow::attachDialogs() {
+    const std::filesystem::path* folder = &operations_.projectFolder();
+    overlay_->attach(data_.project, folder);
+    text_->attach(data_.project, folder);
+    choice_->attach(data_.project, folder);
+    nextPage_->attach(data_.project, folder);
+    music_->attach(data_.project, folder);
+    sound_->attach(data_.project, folder);
+    variable_->attach(data_.project, folder);
+    branch_->attach(data_.project, folder);
 }
 
 void TMyWindow::hideCommandDialogs() {
@@ -114,6 +136,8 @@ void TMyWindow::hideCommandDialogs() {
 void TMyWindow::refreshMenuStates() {
     menuAction(*menuBar(), kMenuCopyScript)->setEnabled(data_.pageHasCommands());
     menuAction(*menuBar(), kMenuPasteScript)->setEnabled(data_.clipboard.holdsLines());
+    menuAction(*menuBar(), kMenuUndo)->setEnabled(script_.canUndo());
+    menuAction(*menuBar(), kMenuRedo)->setEnabled(script_.canRedo());
 }
 
 void TMyWindow::runMenuCommand(int id) {
@@ -129,6 +153,22 @@ void TMyWindow::runMenuCommand(int id) {
             break;
         case kMenuVersion:
             platform::showMessage({kVersion, std::string(kEditorCaption)});
+            break;
+        case kMenuCopyScript:
+            apply(script_.copyScript());
+            break;
+        case kMenuPasteScript:
+            takeDialogValues();
+            apply(script_.pasteScript(palette_->selectedLine));
+            break;
+        case kMenuSaveImage:
+            saveDisplayedImage();
+            break;
+        case kMenuUndo:
+            apply(script_.undo());
+            break;
+        case kMenuRedo:
+            apply(script_.redo());
             break;
         default:
             break;
@@ -156,14 +196,26 @@ void TMyWindow::openProjectFile(const std::filesystem::path& qsfPath) {
         applyProjectSettings(*settings);
 }
 
+void TMyWindow::saveDisplayedImage() {
+    NameDialog dialog(std::string(), this);
+    const std::optional<std::string> name = platform::runDialog(dialog);
+    if (!name) return;
+    // The dialog has checked that the name has a CP932 form, so it converts back whole.
+    script_.saveDisplayedImage(story::cp932ToUtf8(*name).text, preview_.pictures(),
+                               PagePreview::BaseSlot);
+}
+
 void TMyWindow::applyProjectSettings(const ProjectSettings& settings) {
     width_ = settings.width;
     height_ = settings.height;
-    textBackground_ = settings.colour;
+    hideCommandDialogs();
+    script_.pageReplaced();
     imgView_->rescan();
+    script_.setPictureName(imgView_->selectedName());
+    palette_->request = CommandPalette::kNoRequest;
     palette_->refillAtEnd();
     placeWindow();
-    resetPreviewSlots();
+    resetPreview();
     sceneView_->setCurrentPage(data_.currentPageNumber());
     sceneView_->redraw();
     sceneView_->resetScrollBars();
@@ -171,6 +223,10 @@ void TMyWindow::applyProjectSettings(const ProjectSettings& settings) {
 }
 
 void TMyWindow::closeEvent(QCloseEvent* event) {
+    if (!script_.confirmClose()) {
+        event->ignore();
+        return;
+    }
     hideCommandDialogs();
     palette_->hide();
     imgView_->closeWithEditor();

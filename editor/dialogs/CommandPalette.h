@@ -83,7 +83,4 @@ private:
     int kindRowBeforePress_ = -1;
 };
 
-// The palette index of a command kind (Next 9, Mid 3, ...), or -1 for no command.
-int paletteIndexOf(story::CommandKind kind);
-
 }  // namespace editor
