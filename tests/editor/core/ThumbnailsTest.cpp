@@ -81,7 +81,7 @@ TEST(ThumbnailsTest, UnreadablePicturesGiveOneMessage) {
     for (const Case c :
          {Case{"cut.png", "Miss Load!!", "error"}, Case{"broken.jpg", "Miss Load!!", "error"},
           Case{"text.bmp", "ビットマップではありません!!", "error"},
-          Case{"folder.png", "ビットマップではありません!!", "error"},
+          Case{"folder.png", "Miss Load!!", "error"},
           Case{"missing.png", "Miss Load!!", "error"}}) {
         ThumbnailFailure failure;
         EXPECT_FALSE(ReadThumbnail((folder.path() / c.name).c_str(), failure)) << c.name;
