@@ -40,8 +40,7 @@ PagePreview::PagePreview(surface::WindowCanvas* window, surface::MessageSink mes
 
 void PagePreview::forgetPictures() {
     cache_.clear();
-    composedKey_ = {};
-    composedBase_ = {};
+    composedKey_ = {};  // no key matches an empty one; the base's memory is kept for reuse
 }
 
 void PagePreview::resize(std::int32_t width, std::int32_t height) {
@@ -77,7 +76,9 @@ void PagePreview::RenderPage(const ProjectData& data, const fs::path& projectFol
     } else {
         const bool whole = composePictures(data, projectFolder);
         composedKey_ = whole && key.complete ? key : ComposedKey{};
-        composedBase_ = whole && key.complete ? pictures_.slot(BaseSlot) : surface::Slot{};
+        if (whole && key.complete) {
+            composedBase_ = pictures_.slot(BaseSlot);
+        }
     }
     if (!key.lastPicture.empty()) {
         // The picture slot keeps the page's last picture, as when every line loads its own.
@@ -96,7 +97,8 @@ void PagePreview::hideCoveredBlocks(const ProjectData& data) {
             covered = i;
         }
     }
-    for (std::size_t earlier = 0; earlier < covered; ++earlier) {
+    for (std::size_t earlier = 0; earlier < covered && earlier < data.blockIndices.size();
+         ++earlier) {
         const std::int32_t block = data.blockIndices[earlier];
         if (validBlock(data, block) && static_cast<std::size_t>(block) != spare) {
             hidden_[static_cast<std::size_t>(block)] = true;
@@ -129,13 +131,14 @@ PagePreview::ComposedKey PagePreview::composedKeyOf(const ProjectData& data,
 }
 
 bool PagePreview::composePictures(const ProjectData& data, const fs::path& projectFolder) {
+    // Each picture line draws into the display slot and commits it to the base slot; only
+    // the last commit can be seen, since the display slot is recomposed from the base slot
+    // afterwards. So the pictures are drawn straight into the base slot.
     const std::int32_t width = data.project.width;
     const std::int32_t height = data.project.height;
-    const surface::Slot& display = pictures_.slot(DisplaySlot);
-    pictures_.CopySlot(DisplaySlot, 0, 0, display.width, display.height, DisplaySlot, 0, 0,
-                       surface::BLACKNESS);
+    const surface::Slot& base = pictures_.slot(BaseSlot);
+    pictures_.CopySlot(BaseSlot, 0, 0, base.width, base.height, BaseSlot, 0, 0, surface::BLACKNESS);
     bool whole = true;
-    bool composed = false;
     for (std::size_t i = 0; i + 1 < data.lines.size(); ++i) {
         const std::string& line = data.lines[i];
         const CommandKind kind = story::commandKindOf(line);
@@ -143,34 +146,23 @@ bool PagePreview::composePictures(const ProjectData& data, const fs::path& proje
             const story::ImageCommand image = story::parseImage(line);
             const bool loaded = borrowPicture(projectFolder, image.file);
             if (loaded) {
-                pictures_.CopySlot(DisplaySlot, image.x, image.y, width, height, PictureSlot, 0, 0,
+                pictures_.CopySlot(BaseSlot, image.x, image.y, width, height, PictureSlot, 0, 0,
                                    surface::SRCCOPY);
                 cache_.giveBack(pictures_, PictureSlot);
             }
             whole = whole && loaded;
-            composed = true;
         } else if (kind == CommandKind::Over) {
             const story::OverCommand over = story::parseOver(line);
             const bool loaded = borrowPicture(projectFolder, over.file);
             if (loaded) {
                 const surface::Slot& picture = pictures_.slot(PictureSlot);
-                pictures_.Composite(DisplaySlot, over.x, over.y, picture.width, picture.height,
+                pictures_.Composite(BaseSlot, over.x, over.y, picture.width, picture.height,
                                     PictureSlot, 0, 0, static_cast<std::uint32_t>(over.key),
                                     over.alpha);
                 cache_.giveBack(pictures_, PictureSlot);
             }
             whole = whole && loaded;
-            composed = true;
         }
-    }
-    // Each picture line commits the display slot to the base slot; only the last commit can
-    // be seen, since nothing but picture lines draws into the display slot here.
-    const surface::Slot& base = pictures_.slot(BaseSlot);
-    if (composed) {
-        pictures_.CopySlot(BaseSlot, 0, 0, width, height, DisplaySlot, 0, 0, surface::SRCCOPY);
-    } else {
-        pictures_.CopySlot(BaseSlot, 0, 0, base.width, base.height, BaseSlot, 0, 0,
-                           surface::BLACKNESS);
     }
     return whole;
 }

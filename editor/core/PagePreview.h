@@ -99,8 +99,8 @@ private:
     void hideCoveredBlocks(const ProjectData& data);
     ComposedKey composedKeyOf(const ProjectData& data,
                               const std::filesystem::path& projectFolder) const;
-    // Draws the page's pictures into the display slot and commits it to the base slot.
-    // Returns false when a picture could not be read (it draws nothing).
+    // Draws the page's pictures into the base slot. Returns false when a picture could not
+    // be read (it draws nothing).
     bool composePictures(const ProjectData& data, const std::filesystem::path& projectFolder);
     bool drawn(const ProjectData& data, std::int32_t block) const;
     bool borrowPicture(const std::filesystem::path& projectFolder, std::string_view cp932Name);

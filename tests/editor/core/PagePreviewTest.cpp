@@ -215,6 +215,17 @@ TEST_F(PagePreviewTest, AnUnchangedPictureComesFromTheCacheAndAChangedOneIsReadA
     render();
     EXPECT_EQ(shown(5, 5), kGreen);
     EXPECT_EQ(preview.cache().size(), 1u);
+
+    // A moved picture is composed again from the kept picture.
+    setPage({"Image,grey.bmp ,10,0,0,0"}, {});
+    render();
+    EXPECT_EQ(shown(5, 5), 0u);
+    EXPECT_EQ(shown(15, 5), kGreen);
+
+    // A vanished file is no longer drawn; the picture is composed without it.
+    fs::remove(file);
+    render();
+    EXPECT_EQ(shown(15, 5), 0u);
 }
 
 TEST_F(PagePreviewTest, TheImageLinesBlankDoesNotHideItsPicture) {
@@ -222,6 +233,15 @@ TEST_F(PagePreviewTest, TheImageLinesBlankDoesNotHideItsPicture) {
     render();
     EXPECT_EQ(shown(9, 5), 0u);
     EXPECT_EQ(shown(10, 5), kGrey);
+}
+
+TEST_F(PagePreviewTest, AGameOfNoSizeDrawsNothing) {
+    data.project.width = 0;
+    preview.resize(0, kHeight);
+    setPage({kBackground, kText}, {box(1, 20, 0x00FF00)});
+    render({1, DragMode::None, 100, surface::KeyFromPicture});
+    EXPECT_TRUE(preview.pictures().slot(PagePreview::DisplaySlot).empty());
+    EXPECT_TRUE(preview.pictures().slot(PagePreview::BaseSlot).empty());
 }
 
 }  // namespace

@@ -168,6 +168,18 @@ TEST_F(ScriptEditorTest, CancellingABoxDialogLeavesTheLineAsItWas) {
     EXPECT_FALSE(editor.canRedo());
 }
 
+TEST_F(ScriptEditorTest, TheSpareBlockFollowsTheLineBeingEdited) {
+    typeLines({"Sleep,1,0"});
+    palette(paletteIndexOf(CommandKind::Text));
+    editor.values().text.text = "draft";
+    dialog(CommandKind::Text, kRequestChanged);
+    selected = 0;  // the script list's selection moves without a notification
+    dialog(CommandKind::Text, kRequestOk);
+    EXPECT_EQ(data.blockIndices, (std::vector<std::int32_t>{0, -1}));
+    EXPECT_EQ(data.blocks.size(), 2u);
+    EXPECT_EQ(data.blocks[0].lines[0], "draft");
+}
+
 TEST_F(ScriptEditorTest, UpdatePageLinksCollectsAtMostThirtyOneChoiceTargets) {
     std::vector<std::string> lines = {"Next,150,0", "Sepa,0,0,0,0,1,190,1"};
     for (int i = 0; i < 33; ++i) {
@@ -222,6 +234,61 @@ TEST_F(ScriptEditorTest, AnEmptyPageIsNeitherCopiedNorSaved) {
     EXPECT_EQ(editor.pasteScript(0).rebuildList, std::nullopt);
     EXPECT_FALSE(std::filesystem::exists(operations.projectFolder() / "dat/1.dat"));
     EXPECT_EQ(data.project.pages.size(), 1u);
+}
+
+}  // namespace
+}  // namespace editor
+
+namespace editor {
+namespace {
+
+using PictureNotificationTest = ScriptFixture;
+
+TEST_F(PictureNotificationTest, ThePickedPictureGoesToTheOpenPictureDialog) {
+    editor.setPictureName("sky.bmp");
+    data.previewX = 9;
+    const EditOutcome none = editor.onPicturePicked(2, 5);
+    EXPECT_EQ(none.setPictureDialog, -1);
+    EXPECT_EQ(none.picture, PictureAction::None);
+    EXPECT_EQ(data.previewX, 0);
+    EXPECT_EQ(editor.onPicturePicked(0, 0).setPictureDialog, -1);  // an empty folder
+
+    const EditOutcome overlay = editor.onPicturePicked(1, 5);
+    EXPECT_EQ(overlay.setPictureDialog, 1);
+    EXPECT_EQ(overlay.picture, PictureAction::LoadSelected);
+    EXPECT_TRUE(overlay.showPickedPicture);
+
+    editor.values().background.keepPrevious = 1;
+    EXPECT_EQ(editor.onPicturePicked(0, 5).picture, PictureAction::FromBase);
+}
+
+TEST_F(PictureNotificationTest, PictureDialogsMoveThePreviewAndReloadThePicture) {
+    palette(paletteIndexOf(story::CommandKind::Image));
+    editor.values().background.x = 12;
+    editor.values().background.y = 34;
+    const EditOutcome moved = dialog(story::CommandKind::Image, kRequestChanged);
+    EXPECT_EQ(data.previewX, 12);
+    EXPECT_EQ(data.previewY, 34);
+    EXPECT_TRUE(moved.redrawPreview);
+    EXPECT_EQ(moved.picture, PictureAction::None);
+    editor.values().background.keepPrevious = 1;
+    EXPECT_EQ(dialog(story::CommandKind::Image, kRequestKeepPrevious).picture,
+              PictureAction::FromBase);
+    editor.values().background.keepPrevious = 0;
+    EXPECT_EQ(dialog(story::CommandKind::Image, kRequestKeepPrevious).picture,
+              PictureAction::LoadSelected);
+
+    palette(paletteIndexOf(story::CommandKind::Over));
+    editor.values().overlay = {0, "preset.png", 1, 2, 0, 1, 99};
+    const EditOutcome preset = dialog(story::CommandKind::Over, kRequestPicturePicked);
+    EXPECT_EQ(editor.pictureName(), "preset.png");
+    EXPECT_TRUE(preset.pictureNameChanged);
+    EXPECT_EQ(preset.picture, PictureAction::LoadSelected);
+    EXPECT_EQ(editor.previewAlpha(), 99);
+    EXPECT_EQ(editor.previewKey(), 0xFFFFFFFFu);
+    data.previewX = 0;
+    EXPECT_FALSE(dialog(story::CommandKind::Over, kRequestIgnore).redrawPreview);
+    EXPECT_EQ(data.previewX, 0);
 }
 
 }  // namespace
