@@ -2,8 +2,8 @@
 // the first paint after the scan starts (goal under 1 s), all thumbnails ready against the
 // baseline of decoding the same 1000 pictures on two threads in the same iteration (goal at
 // most 1.2 times; the median of the iterations' ratios, in wall time and in the processor
-// time of the process, which the machine's other load does not skew), and the peak memory while the
-// folder is open (goal under 150 MB).
+// time of the process, which the machine's other load does not skew), and the peak resident
+// memory while the folder is open (goal under 150 MB).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
