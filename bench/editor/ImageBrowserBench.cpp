@@ -1,9 +1,12 @@
 // The image browser on a folder of 1000 pictures of 640 x 480 (JPEG, PNG and BMP mixed):
 // the first paint after the scan starts (goal under 1 s), all thumbnails ready against the
 // baseline of decoding the same 1000 pictures on two threads in the same iteration (goal at
-// most 1.2 times), and the peak resident memory while the folder is open (goal under 150 MB).
+// most 1.2 times; the median of the iterations' ratios, in wall time and in the processor
+// time of the process, which the machine's other load does not skew), and the peak resident
+// memory while the folder is open (goal under 150 MB).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -13,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include <time.h>
 #include <unistd.h>
 
 #include "editor/core/ImageBrowser.h"
@@ -92,9 +96,23 @@ const PictureFolder& Folder() {
     return folder;
 }
 
+// The processor time of the whole process in seconds: the work done, whatever else runs
+// on the machine.
+double ProcessSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+struct Timing {
+    double wall = 0;
+    double processor = 0;
+};
+
 // The baseline: every picture decoded once into a slot, on two threads.
-double DecodeOnTwoThreads(const std::vector<fs::path>& files) {
+Timing DecodeOnTwoThreads(const std::vector<fs::path>& files) {
     const auto start = Clock::now();
+    const double processorStart = ProcessSeconds();
     std::atomic<std::size_t> next{0};
     std::atomic<int> loaded{0};
     auto work = [&] {
@@ -110,7 +128,14 @@ double DecodeOnTwoThreads(const std::vector<fs::path>& files) {
     a.join();
     b.join();
     if (loaded != static_cast<int>(files.size())) std::abort();
-    return std::chrono::duration<double>(Clock::now() - start).count();
+    return {std::chrono::duration<double>(Clock::now() - start).count(),
+            ProcessSeconds() - processorStart};
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 // Resident memory in MB from /proc/self/status ("VmRSS" or the peak "VmHWM").
@@ -129,7 +154,7 @@ void ResetPeakResident() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 void BM_DecodeFolderTwoThreads(benchmark::State& state) {
     const std::vector<fs::path>& files = Folder().files();
-    for (auto _ : state) state.SetIterationTime(DecodeOnTwoThreads(files));
+    for (auto _ : state) state.SetIterationTime(DecodeOnTwoThreads(files).wall);
 }
 BENCHMARK(BM_DecodeFolderTwoThreads)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -141,13 +166,14 @@ void BM_ImageBrowserFolder(benchmark::State& state) {
     double peakMb = 0;
     double openMb = 0;
     double beforeMb = 0;
-    double ratios = 0;
+    std::vector<double> wallRatios;
+    std::vector<double> processorRatios;
     bool decodeFirst = true;
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(kClientWidth) * kClientHeight);
     for (auto _ : state) {
         // The baseline runs before and after the browser in turns, so that a change of the
         // machine's load during the run weighs on both sides alike.
-        double decoded = decodeFirst ? DecodeOnTwoThreads(folder.files()) : 0;
+        Timing decoded = decodeFirst ? DecodeOnTwoThreads(folder.files()) : Timing{};
 
         beforeMb = ResidentMb("VmRSS");
         ResetPeakResident();
@@ -155,6 +181,7 @@ void BM_ImageBrowserFolder(benchmark::State& state) {
         editor::ImageBrowser browser(folder.img());
         browser.setThumbnailNotify([&] { ++notifications; });
         const auto start = Clock::now();
+        const double processorStart = ProcessSeconds();
         browser.resize(kClientWidth, kClientHeight);
         browser.rescan();
         browser.paint(pixels.data(), kClientWidth, kClientHeight, kClientWidth);
@@ -168,27 +195,30 @@ void BM_ImageBrowserFolder(benchmark::State& state) {
         const auto screen = Clock::now();
         browser.waitForThumbnails();
         const auto done = Clock::now();
+        const double processor = ProcessSeconds() - processorStart;
         const double all = std::chrono::duration<double>(done - start).count();
         state.SetIterationTime(all);
         openMb = ResidentMb("VmRSS");
         peakMb = std::max(peakMb, ResidentMb("VmHWM"));
         if (!decodeFirst) decoded = DecodeOnTwoThreads(folder.files());
         decodeFirst = !decodeFirst;
-        decodeSeconds += decoded;
-        ratios += all / decoded;
+        decodeSeconds += decoded.wall;
+        wallRatios.push_back(all / decoded.wall);
+        processorRatios.push_back(processor / decoded.processor);
         firstPaint += std::chrono::duration<double>(painted - start).count();
         firstScreen += std::chrono::duration<double>(screen - start).count();
         if (browser.fileCount() != kPictures || notifications != kPictures) std::abort();
     }
     const double n = static_cast<double>(state.iterations());
     state.counters["decode_2threads_ms"] = decodeSeconds * 1000 / n;
-    state.counters["ratio_to_decode"] = ratios / n;
+    state.counters["ratio_to_decode"] = Median(wallRatios);
+    state.counters["cpu_ratio_to_decode"] = Median(processorRatios);
     state.counters["first_paint_ms"] = firstPaint * 1000 / n;
     state.counters["first_screen_ms"] = firstScreen * 1000 / n;
     state.counters["rss_before_MB"] = beforeMb;
     state.counters["rss_open_MB"] = openMb;
     state.counters["peak_rss_MB"] = peakMb;
 }
-BENCHMARK(BM_ImageBrowserFolder)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(4);
+BENCHMARK(BM_ImageBrowserFolder)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(6);
 
 }  // namespace

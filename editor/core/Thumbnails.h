@@ -35,8 +35,8 @@ struct ThumbnailSize {
 // (truncated), at least 1 so that a thin picture still shows. Empty for an empty picture.
 ThumbnailSize ThumbnailSizeFor(std::int32_t width, std::int32_t height);
 
-// Scales a filled slot down (or up) to its thumbnail, each pixel the average of the
-// picture's pixels it covers.
+// Scales a filled slot down (or up) to its thumbnail, each pixel the average of up to
+// 3 x 3 picture pixels spread over the area it covers.
 Thumbnail MakeThumbnail(const surface::Slot& slot);
 
 // A picture that could not be read: its index in the list and the message, once.
