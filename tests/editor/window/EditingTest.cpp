@@ -96,9 +96,7 @@ protected:
         });
     }
     // The page's lines without the "new" slot.
-    std::vector<std::string> lines() {
-        return {data().lines.begin(), data().lines.end() - 1};
-    }
+    std::vector<std::string> lines() { return {data().lines.begin(), data().lines.end() - 1}; }
     std::vector<std::string> listed() {
         std::vector<std::string> texts;
         for (int row = 0; row < palette().scriptList().count(); ++row)
@@ -148,7 +146,6 @@ TEST_P(DialogFieldsTest, FieldsAndOkBecomeTheLineAtTheSelection) {
     EXPECT_FALSE(dialog(GetParam().index).isVisible());
 }
 
-
 INSTANTIATE_TEST_SUITE_P(
     Kinds, DialogFieldsTest,
     ::testing::Values(
@@ -156,22 +153,24 @@ INSTANTIATE_TEST_SUITE_P(
                    [](TMyWindow& w) { at<OverlayDialog>(w, 1).values = {2, "x", 5, 6, 1, 0, 7}; },
                    "Over,blue.bmp,5,6,-33554432,-1,2"},
         DialogCase{"NextGoingBack", 9,
-                   [](TMyWindow& w) { at<NextPageDialog>(w, 9).values = {100, 1, 1}; },
+                   [](TMyWindow& w) {
+                       at<NextPageDialog>(w, 9).values = {100, 1, 1};
+                   },
                    "Next,-1,1"},
         DialogCase{"Param", 6,
-                   [](TMyWindow& w) { at<VariableDialog>(w, 6).values = {0, 2, 0, 1, -4}; },
+                   [](TMyWindow& w) {
+                       at<VariableDialog>(w, 6).values = {0, 2, 0, 1, -4};
+                   },
                    "Param,0,2,0,-4,1"},
         DialogCase{"Sepa", 7,
-                   [](TMyWindow& w) {
-                       at<BranchDialog>(w, 7).values = {0, 1, 0, 9, 1, 0, 100};
-                   },
+                   [](TMyWindow& w) { at<BranchDialog>(w, 7).values = {0, 1, 0, 9, 1, 0, 100}; },
                    "Sepa,0,1,0,9,1,100,0"},
         DialogCase{"Wav", 4, [](TMyWindow& w) { at<SoundDialog>(w, 4).values = {"b.wav"}; },
                    "Wav,b.wav,0"},
         DialogCase{"ThreeLinesOfText", 2,
                    [](TMyWindow& w) {
-                       at<TextDialog>(w, 2).values = {1, 2, 3, 4, 20, 5, 6, 7, 8, 0,
-                                                      "a\r\nb\r\nc", 30};
+                       at<TextDialog>(w, 2).values = {1, 2, 3, 4, 20, 5, 6, 7, 8, 0, "a\r\nb\r\nc",
+                                                      30};
                    },
                    "Text,3,1,2,3,4,20,6,7,8,-1,30,5,0"}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
@@ -200,7 +199,8 @@ TEST_F(EditingTest, ButtonsInsertMoveAndDeleteAtTheSelection) {
     commitPause(2);
     selectLine(1);
     palette().button(1029).click();
-    EXPECT_EQ(listed(), (std::vector<std::string>{"Sleep,1,1", "Sleep,100,1", "Sleep,2,1", "新規"}));
+    EXPECT_EQ(listed(),
+              (std::vector<std::string>{"Sleep,1,1", "Sleep,100,1", "Sleep,2,1", "新規"}));
     selectLine(2);
     palette().button(1037).click();
     EXPECT_EQ(lines(), (std::vector<std::string>{"Sleep,1,1", "Sleep,2,1", "Sleep,100,1"}));
@@ -355,8 +355,9 @@ TEST_F(EditingTest, CopyIsRefusedWithATextLineAndPastesAcrossPages) {
     commitText(10, 10, 50, 50);
     action(kMenuCopyScript).trigger();
     ASSERT_FALSE(boxes.shown().empty());
-    EXPECT_EQ(boxes.shown().back().text, "スクリプトに、「文字表示(Text)」又は「選択肢(Select)」"
-                                         "命令がある場合にはコピーできません。");
+    EXPECT_EQ(boxes.shown().back().text,
+              "スクリプトに、「文字表示(Text)」又は「選択肢(Select)」"
+              "命令がある場合にはコピーできません。");
     EXPECT_EQ(boxes.shown().back().caption, "注意");
     EXPECT_FALSE(action(kMenuPasteScript).isEnabled());
 
