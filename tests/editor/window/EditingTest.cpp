@@ -318,10 +318,16 @@ TEST_F(EditingTest, UndoAndRedoFollowTheEditsInTheMenuAndThePreview) {
     action(kMenuRedo).trigger();
     EXPECT_EQ(pixel(290, 190), 0x00FF00u);
     EXPECT_EQ(lines().size(), 1u);
-    EXPECT_EQ(action(kMenuUndo).shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
-    EXPECT_EQ(action(kMenuRedo).shortcuts(),
-              (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
-                                   QKeySequence(Qt::CTRL | Qt::Key_Y)}));
+
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(lines().empty()) << "Ctrl+Z";
+    QTest::keyClick(window.get(), Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(lines().size(), 1u) << "Ctrl+Y";
+    QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(lines().size(), 1u) << "Ctrl+Shift+Z";
 
     palette().button(1000).click();
     EXPECT_FALSE(action(kMenuUndo).isEnabled()) << "a saved page starts a new history";
