@@ -106,6 +106,9 @@ private:
     ProjectData data_;  // the process-wide project data
     int width_ = 640;   // the game's size: the preview's
     int height_ = 480;
+    // Set while the mouse writes into a dialog: its edits notify one by one, and the preview
+    // is redrawn once after all of them.
+    bool deferPreview_ = false;
     ProjectOperations operations_;
     ScriptEditor script_;
     std::unique_ptr<ImgView> imgView_;

@@ -46,8 +46,10 @@ void TMyWindow::apply(const EditOutcome& outcome) {
     }
     if (outcome.resetPageMapScroll) sceneView_->resetScrollBars();
     if (outcome.setPictureDialog >= 0) setPicture(outcome.setPictureDialog, 0, 0);
-    updatePreview(outcome, preview_, data_, script_, operations_.projectFolder(), requestBefore,
-                  mouse_.mode());
+    if (!deferPreview_) {
+        updatePreview(outcome, preview_, data_, script_, operations_.projectFolder(), requestBefore,
+                      mouse_.mode());
+    }
     refreshMenuStates();
 }
 

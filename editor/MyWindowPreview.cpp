@@ -1,5 +1,7 @@
 // The preview's input: the image browser's pick and the left button on the preview, which
 // places pictures, draws a new box and moves the selected line's box.
+#include <QScopedValueRollback>
+
 #include "editor/ImgView.h"
 #include "editor/MyWindow.h"
 #include "editor/PreviewPane.h"
@@ -31,15 +33,19 @@ void TMyWindow::onPreviewMoved(QPoint at) {
 
 void TMyWindow::onPreviewReleased() { applyMouse(mouse_.release()); }
 
-// The dialog's edits notify as they take the new values, and that notification redraws the
-// preview; the frame is drawn over it last so it shows during the drag.
+// The dialog's edits notify as they take the new values (up to four of them per move); the
+// preview is redrawn once after them, and the frame over it last so it shows during the drag.
 void TMyWindow::applyMouse(const MouseOutcome& outcome) {
-    if (outcome.call == MouseOutcome::Call::SetPicture) {
-        setPicture(outcome.dialog, outcome.x, outcome.y);
-    } else if (outcome.call == MouseOutcome::Call::SetBox) {
-        setBox(outcome.dialog, outcome.x, outcome.y, outcome.w, outcome.h);
+    const bool dialogCalled = outcome.call != MouseOutcome::Call::None;
+    if (dialogCalled) {
+        const QScopedValueRollback defer(deferPreview_, true);
+        if (outcome.call == MouseOutcome::Call::SetPicture) {
+            setPicture(outcome.dialog, outcome.x, outcome.y);
+        } else {
+            setBox(outcome.dialog, outcome.x, outcome.y, outcome.w, outcome.h);
+        }
     }
-    if (outcome.redrawPreview) preview_.RedrawPreview(data_, previewState());
+    if (outcome.redrawPreview || dialogCalled) preview_.RedrawPreview(data_, previewState());
     if (outcome.drawFrame) {
         DrawBoxFrame(pane_->canvas(), outcome.x, outcome.y, outcome.w, outcome.h, kFrameThickness,
                      outcome.frameColour);
