@@ -82,7 +82,7 @@ void TMyWindow::openProjectFile(const std::filesystem::path& qsfPath) {
 }
 
 void TMyWindow::saveDisplayedImage() {
-    NameDialog dialog(std::string(), this);
+    NameDialog dialog(std::string(kSavedImageInitialName), this);
     const std::optional<std::string> name = platform::runDialog(dialog);
     if (!name) return;
     // The dialog has checked that the name has a CP932 form, so it converts back whole.

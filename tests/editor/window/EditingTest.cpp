@@ -21,6 +21,7 @@
 #include "editor/MyWindow.h"
 #include "editor/dialogs/CommandDialogs.h"
 #include "editor/dialogs/CommandPalette.h"
+#include "editor/dialogs/NameDialog.h"
 #include "tests/editor/core/BrowserPictures.h"
 #include "tests/editor/dialogs/DialogFixture.h"
 #include "tests/story/TempFolder.h"
@@ -387,7 +388,10 @@ TEST_F(EditingTest, TheShownPictureIsSavedUnderTheTypedNameAskingBeforeItReplace
     commit(0, [](TMyWindow& w) { at<BackgroundDialog>(w, 0).values = {0, "", 0, 0, 0}; });
     const fs::path saved = start.path() / "img" / "title.bmp";
 
-    dialogs.answer("title");
+    dialogs.answerWith([](platform::ModalDialog& modal) {
+        EXPECT_EQ(dynamic_cast<NameDialog&>(modal).edit().text(), "newfile.bmp");
+        return std::optional<std::string>("title");
+    });
     action(kMenuSaveImage).trigger();
     EXPECT_EQ(dialogs.dialogsRun(), std::vector<std::string>{"name"});
     ASSERT_TRUE(fs::is_regular_file(saved));
