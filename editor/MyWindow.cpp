@@ -64,7 +64,7 @@ TMyWindow::TMyWindow(QWidget* parent)
     sceneView_->setCurrentPage(data_.currentPageNumber());
     connect(imgView_.get(), &ImgView::notify, this, &TMyWindow::onPicturePicked,
             Qt::DirectConnection);
-    script_.setPictureName(imgView_->selectedName());
+    takeBrowserSelection();
     resetPreview();
 
     background_ = new BackgroundDialog(this);
@@ -132,7 +132,7 @@ void TMyWindow::applyProjectSettings(const ProjectSettings& settings) {
     hideCommandDialogs();
     script_.pageReplaced();
     imgView_->rescan();
-    script_.setPictureName(imgView_->selectedName());
+    takeBrowserSelection();
     palette_->request = CommandPalette::kNoRequest;
     palette_->refillAtEnd();
     placeWindow();

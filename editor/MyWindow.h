@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include <QMainWindow>
 
@@ -98,6 +99,9 @@ private:
     // The dialogs' fields: every dialog's values into the script editor before it acts, and
     // a loaded line's values back into its dialog.
     void takeDialogValues();
+    // The picture being placed is the browser's selection whenever that changed last (a
+    // click or a rescan), and a loaded line's picture when that was set last.
+    void takeBrowserSelection();
     void giveDialogValues(int index);
     void setPicture(int index, std::int32_t x, std::int32_t y);
     void setBox(int index, std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h);
@@ -109,6 +113,7 @@ private:
     // Set while the mouse writes into a dialog: its edits notify one by one, and the preview
     // is redrawn once after all of them.
     bool deferPreview_ = false;
+    std::string browserName_;  // the browser's selection when the script editor last took it
     ProjectOperations operations_;
     ScriptEditor script_;
     std::unique_ptr<ImgView> imgView_;

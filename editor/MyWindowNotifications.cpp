@@ -12,12 +12,14 @@
 namespace editor {
 
 void TMyWindow::onPaletteNotify() {
+    takeBrowserSelection();
     takeDialogValues();
     apply(script_.onPalette(palette_->request, palette_->selectedLine));
 }
 
 void TMyWindow::onDialogNotify(int index) {
     CommandDialog* dialog = commandDialogs()[static_cast<std::size_t>(index)];
+    takeBrowserSelection();
     takeDialogValues();
     const EditOutcome outcome =
         script_.onDialog(kindAtPaletteIndex(index), dialog->request, palette_->selectedLine);

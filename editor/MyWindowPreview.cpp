@@ -17,8 +17,15 @@ PreviewView TMyWindow::previewState() const {
     return {palette_->request, mouse_.mode(), script_.previewAlpha(), script_.previewKey()};
 }
 
+void TMyWindow::takeBrowserSelection() {
+    if (imgView_->selectedName() == browserName_) return;
+    browserName_ = imgView_->selectedName();
+    script_.setPictureName(browserName_);
+}
+
 void TMyWindow::onPicturePicked() {
-    script_.setPictureName(imgView_->selectedName());
+    browserName_ = imgView_->selectedName();
+    script_.setPictureName(browserName_);
     takeDialogValues();
     apply(script_.onPicturePicked(palette_->request, imgView_->fileCount()));
 }

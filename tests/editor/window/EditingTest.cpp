@@ -250,6 +250,22 @@ TEST_F(EditingTest, APickedPictureFollowsTheMouseAndOkPaintsThePage) {
     EXPECT_EQ(pixel(140, 80), 0u);
 }
 
+TEST_F(EditingTest, ARescannedBrowserGivesThePictureBeingPlacedUntilALineIsLoaded) {
+    commit(0, [](TMyWindow& w) { at<BackgroundDialog>(w, 0).values = {0, "", 0, 0, 0}; });
+    WriteBmpPicture(start.path() / "img" / "a_red.bmp", 40, 30, [](int, int) { return 0xFF0000u; });
+    QTest::mouseClick(&window->imageBrowser(), Qt::RightButton, {}, QPoint(30, 30));
+    ASSERT_EQ(window->imageBrowser().selectedName(), "a_red.bmp");
+    pickKind(0);
+    EXPECT_EQ(window->script().pictureName(), "a_red.bmp");
+    EXPECT_EQ(pixel(0, 0), kRed) << "the new selection is being placed";
+
+    clickRow(palette().scriptList(), 0, true);
+    EXPECT_EQ(window->script().pictureName(), "blue.bmp") << "the loaded line's picture";
+    selectLine(1);
+    pickKind(0);
+    EXPECT_EQ(window->script().pictureName(), "blue.bmp") << "until the browser changes";
+}
+
 TEST_F(EditingTest, PreviewShowsFilledBoxesWithRedFramesAndAPictureAfterThemHidesThem) {
     data().project.textBackground = 0x00FF00;
     commitText(100, 100, 200, 100);
