@@ -1,6 +1,7 @@
 // A new author's first minutes with the real editor on an X server of the test's own: start
 // Corvane in an empty folder, create a project through the menu and the dialog with real
-// mouse clicks and keys, find the folder on disk, then "実行" and see the game's window.
+// mouse clicks and keys, find the folder on disk, then "実行" and see the game's window; and
+// write page 100 with a picture picked in the image browser and see the game show it.
 #include <gtest/gtest.h>
 #include <sys/types.h>
 #include <unistd.h>
