@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -31,10 +32,17 @@ void buildMainMenu(QMenuBar& bar, const std::function<void(int)>& command,
         bar, "ファイル",
         {{kMenuNewProject, "新規作成"}, {kMenuOpen, "開く"}, {kMenuSaveImage, "表示画像を保存"}},
         command);
-    QMenu* edit = addPopup(
-        bar, "編集",
-        {{kMenuCopyScript, "スクリプトのコピー"}, {kMenuPasteScript, "スクリプトの貼り付け"}},
-        command);
+    QMenu* edit = addPopup(bar, "編集",
+                           {{kMenuCopyScript, "スクリプトのコピー"},
+                            {kMenuPasteScript, "スクリプトの貼り付け"},
+                            {kMenuUndo, "元に戻す"},
+                            {kMenuRedo, "やり直し"}},
+                           command);
+    // The keys work while the menu is closed too, as long as the main window has the focus.
+    menuAction(bar, kMenuUndo)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    menuAction(bar, kMenuRedo)
+        ->setShortcuts(
+            {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     QObject::connect(edit, &QMenu::aboutToShow, edit, editMenuOpening);
     addPopup(bar, "実行", {{kMenuRun, "実行"}}, command);
     addPopup(bar, "ヘルプ", {{kMenuVersion, "バージョン情報"}}, command);

@@ -1,6 +1,5 @@
 #include "editor/MyWindow.h"
 
-#include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLayout>
@@ -8,32 +7,36 @@
 
 #include "editor/ImgView.h"
 #include "editor/MainMenu.h"
-#include "editor/PreviewView.h"
+#include "editor/PreviewPane.h"
 #include "editor/SceneView.h"
 #include "editor/core/ScriptEditor.h"
 #include "editor/dialogs/CommandDialogs.h"
 #include "editor/dialogs/CommandPalette.h"
-#include "editor/dialogs/NewProjectDialog.h"
-#include "editor/dialogs/OpenProjectDialog.h"
 #include "platform/MessageBoxes.h"
-#include "platform/ModalDialog.h"
 
 namespace editor {
 namespace {
 
 constexpr QPoint kWindowPosition(200, 50);
 constexpr QPoint kPalettePosition(0, 430);
-constexpr const char* kVersion = "Corvane ver 1.23";
 
 void showEditorMessage(const std::string& text, const std::string& caption) {
     platform::showMessage({text, caption});
+}
+
+bool askEditorQuestion(const std::string& text, const std::string& caption) {
+    return platform::showMessage({text, caption, platform::MessageButtons::YesNo,
+                                  platform::MessageIcon::Question}) == platform::MessageAnswer::Yes;
 }
 
 }  // namespace
 
 TMyWindow::TMyWindow(QWidget* parent)
     : QMainWindow(parent),
-      operations_(data_, QCoreApplication::applicationDirPath().toStdString(), showEditorMessage) {
+      operations_(data_, QCoreApplication::applicationDirPath().toStdString(), showEditorMessage),
+      script_(data_, operations_, showEditorMessage, askEditorQuestion),
+      pane_(new PreviewPane(width_, height_, this)),
+      preview_(&pane_->canvas(), showEditorMessage) {
     imgView_ = std::make_unique<ImgView>();
     sceneView_ = std::make_unique<SceneView>(data_, width_);
     imgView_->show();
@@ -44,8 +47,10 @@ TMyWindow::TMyWindow(QWidget* parent)
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     buildMainMenu(
         *menuBar(), [this](int id) { runMenuCommand(id); }, [this] { refreshMenuStates(); });
-    preview_ = new PreviewView(width_, height_, this);
-    setCentralWidget(preview_);
+    setCentralWidget(pane_);
+    connect(pane_, &PreviewPane::pressed, this, &TMyWindow::onPreviewPressed);
+    connect(pane_, &PreviewPane::moved, this, &TMyWindow::onPreviewMoved);
+    connect(pane_, &PreviewPane::released, this, &TMyWindow::onPreviewReleased);
     // The window is always the size of the game area and its menu: it cannot be resized.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     placeWindow();
@@ -58,17 +63,12 @@ TMyWindow::TMyWindow(QWidget* parent)
     palette_->show();
 
     sceneView_->setCurrentPage(data_.currentPageNumber());
-    script_ = std::make_unique<ScriptEditor>(
-        data_, operations_, showEditorMessage,
-        [](const std::string& text, const std::string& caption) {
-            return platform::showMessage({text, caption, platform::MessageButtons::YesNo,
-                                          platform::MessageIcon::Question}) ==
-                   platform::MessageAnswer::Yes;
-        });
+    connect(imgView_.get(), &ImgView::notify, this, &TMyWindow::onPicturePicked,
+            Qt::DirectConnection);
     connect(sceneView_.get(), &SceneView::notify, this, &TMyWindow::onPageMapNotify,
             Qt::DirectConnection);
-    surface_.Init(&preview_->canvas(), kSurfaceSlots, showEditorMessage);
-    resetPreviewSlots();
+    takeBrowserSelection();
+    resetPreview();
 
     background_ = new BackgroundDialog(this);
     overlay_ = new OverlayDialog(this);
@@ -80,25 +80,19 @@ TMyWindow::TMyWindow(QWidget* parent)
     variable_ = new VariableDialog(this);
     branch_ = new BranchDialog(this);
     pause_ = new PauseDialog(this);
-    const auto connectDialog = [this](CommandDialog* dialog, void (TMyWindow::*handler)()) {
-        connect(dialog, &CommandDialog::notify, this, handler, Qt::DirectConnection);
-    };
-    connectDialog(background_, &TMyWindow::onBackgroundNotify);
-    connectDialog(overlay_, &TMyWindow::onOverlayNotify);
-    connectDialog(text_, &TMyWindow::onTextNotify);
-    connectDialog(nextPage_, &TMyWindow::onNextPageNotify);
-    connectDialog(music_, &TMyWindow::onMusicNotify);
-    connectDialog(sound_, &TMyWindow::onSoundNotify);
-    connectDialog(choice_, &TMyWindow::onChoiceNotify);
-    connectDialog(variable_, &TMyWindow::onVariableNotify);
-    connectDialog(branch_, &TMyWindow::onBranchNotify);
-    connectDialog(pause_, &TMyWindow::onPauseNotify);
+    attachDialogs();
+    const std::array<CommandDialog*, 10> dialogs = commandDialogs();
+    for (int index = 0; index < static_cast<int>(dialogs.size()); ++index) {
+        connect(
+            dialogs[static_cast<std::size_t>(index)], &CommandDialog::notify, this,
+            [this, index] { onDialogNotify(index); }, Qt::DirectConnection);
+    }
     refreshMenuStates();
 }
 
 TMyWindow::~TMyWindow() = default;
 
-const surface::WindowCanvas& TMyWindow::canvas() const { return preview_->canvas(); }
+const surface::WindowCanvas& TMyWindow::canvas() const { return pane_->canvas(); }
 
 std::array<CommandDialog*, 10> TMyWindow::commandDialogs() const {
     return {background_, overlay_,  text_,   music_, sound_,
@@ -106,74 +100,46 @@ std::array<CommandDialog*, 10> TMyWindow::commandDialogs() const {
 }
 
 void TMyWindow::placeWindow() {
-    preview_->resizeGame(width_, height_);
+    pane_->resizeGame(width_, height_);
     adjustSize();
     move(kWindowPosition);
 }
 
-void TMyWindow::resetPreviewSlots() {
-    surface_.Create(DisplaySlot, width_, height_, 0);
-    surface_.Create(BaseSlot, width_, height_, 0);
-    surface_.BlitToWindow(DisplaySlot, 0, 0, width_, height_, 0, 0, surface::SRCCOPY);
+void TMyWindow::resetPreview() {
+    preview_.forgetPictures();
+    preview_.resize(width_, height_);
+    preview_.RenderPage(data_, operations_.projectFolder(), previewState());
+}
+
+// The dialogs read the page table, the variables, the presets and the files of the project
+// folder on every show, and keep their variables and presets in the project.
+void TMyWindow::attachDialogs() {
+    const std::filesystem::path* folder = &operations_.projectFolder();
+    overlay_->attach(data_.project, folder);
+    text_->attach(data_.project, folder);
+    choice_->attach(data_.project, folder);
+    nextPage_->attach(data_.project, folder);
+    music_->attach(data_.project, folder);
+    sound_->attach(data_.project, folder);
+    variable_->attach(data_.project, folder);
+    branch_->attach(data_.project, folder);
 }
 
 void TMyWindow::hideCommandDialogs() {
     for (CommandDialog* dialog : commandDialogs()) dialog->hide();
 }
 
-void TMyWindow::refreshMenuStates() {
-    menuAction(*menuBar(), kMenuCopyScript)->setEnabled(data_.pageHasCommands());
-    menuAction(*menuBar(), kMenuPasteScript)->setEnabled(data_.clipboard.holdsLines());
-}
-
-void TMyWindow::runMenuCommand(int id) {
-    switch (id) {
-        case kMenuNewProject:
-            newProject();
-            break;
-        case kMenuOpen:
-            openProject();
-            break;
-        case kMenuRun:
-            operations_.runGame();
-            break;
-        case kMenuVersion:
-            platform::showMessage({kVersion, std::string(kEditorCaption)});
-            break;
-        default:
-            break;
-    }
-}
-
-void TMyWindow::newProject() {
-    NewProjectDialog dialog(this);
-    const std::optional<std::string> folderName = platform::runDialog(dialog);
-    if (!folderName) return;
-    NewProjectValues values = dialog.values();
-    values.folderName = *folderName;
-    if (const std::optional<ProjectSettings> settings = operations_.newProject(values))
-        applyProjectSettings(*settings);
-}
-
-void TMyWindow::openProject() {
-    OpenProjectDialog dialog(this);
-    if (const std::optional<std::string> path = platform::runDialog(dialog)) openProjectFile(*path);
-}
-
-void TMyWindow::openProjectFile(const std::filesystem::path& qsfPath) {
-    if (const std::optional<ProjectSettings> settings =
-            operations_.openProject(qsfPath, story::PresetDefaults{}))
-        applyProjectSettings(*settings);
-}
-
 void TMyWindow::applyProjectSettings(const ProjectSettings& settings) {
     width_ = settings.width;
     height_ = settings.height;
-    textBackground_ = settings.colour;
+    hideCommandDialogs();
+    script_.pageReplaced();
     imgView_->rescan();
+    takeBrowserSelection();
+    palette_->request = CommandPalette::kNoRequest;
     palette_->refillAtEnd();
     placeWindow();
-    resetPreviewSlots();
+    resetPreview();
     sceneView_->setCurrentPage(data_.currentPageNumber());
     sceneView_->redraw();
     sceneView_->resetScrollBars();
@@ -181,6 +147,10 @@ void TMyWindow::applyProjectSettings(const ProjectSettings& settings) {
 }
 
 void TMyWindow::closeEvent(QCloseEvent* event) {
+    if (!script_.confirmClose()) {
+        event->ignore();
+        return;
+    }
     hideCommandDialogs();
     palette_->hide();
     imgView_->closeWithEditor();

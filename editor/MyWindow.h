@@ -4,11 +4,15 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include <QMainWindow>
 
+#include "editor/core/PagePreview.h"
+#include "editor/core/PreviewMouse.h"
 #include "editor/core/ProjectData.h"
 #include "editor/core/ProjectOperations.h"
+#include "editor/core/ScriptEditor.h"
 #include "surface/Surface.h"
 
 namespace editor {
@@ -23,27 +27,19 @@ class MusicDialog;
 class NextPageDialog;
 class OverlayDialog;
 class PauseDialog;
-class PreviewView;
+class PreviewPane;
 class SceneView;
 class ScriptEditor;
 class SoundDialog;
 class TextDialog;
 class VariableDialog;
 
-// What the mouse is doing on the preview.
-enum class DragMode { None, Place, Move };
-
-// Slots of the preview Surface.
-inline constexpr int DisplaySlot = 0;
-inline constexpr int PictureSlot = 1;
-inline constexpr int BaseSlot = 2;
-inline constexpr int kSurfaceSlots = 10;
-
 // The editor's main window "Zirudera": the preview of the current page in a client area of
 // the game's size, the menu `mainmenu`, and everything else of the editor: the project data,
 // the command palette, the ten command dialogs, the image browser and the page map. Menu
-// commands and the notifications of the palette and the dialogs come here, one handler per
-// notification, and become calls into the project operations.
+// commands and the notifications of the palette, the dialogs, the image browser and the mouse
+// on the preview come here and become calls into the project operations and the script
+// editor, whose outcome the window carries out on its widgets and the preview.
 class TMyWindow final : public QMainWindow {
     Q_OBJECT
 
@@ -57,12 +53,14 @@ public:
     void runMenuCommand(int id);
     // Opens the project file as "開く" does with the file chosen.
     void openProjectFile(const std::filesystem::path& qsfPath);
-    // Sets the enabled state of "スクリプトのコピー" and "スクリプトの貼り付け".
+    // Sets the enabled state of "スクリプトのコピー", "スクリプトの貼り付け", "元に戻す" and
+    // "やり直し".
     void refreshMenuStates();
 
     ProjectData& projectData() { return data_; }
     ProjectOperations& operations() { return operations_; }
-    surface::Surface& surface() { return surface_; }
+    ScriptEditor& script() { return script_; }
+    surface::Surface& surface() { return preview_.pictures(); }
     const surface::WindowCanvas& canvas() const;
     CommandPalette& palette() { return *palette_; }
     ImgView& imageBrowser() { return *imgView_; }
@@ -81,34 +79,52 @@ private:
     void newProject();
     void openProject();
     void placeWindow();
-    void resetPreviewSlots();
+    void resetPreview();
     void hideCommandDialogs();
+    void attachDialogs();
+    void saveDisplayedImage();
 
-    // One handler per notification (WM_USER + 1 to + 11).
+    // The palette's notification (WM_USER + 1) and the command dialog's at palette index
+    // `index` (WM_USER + 2 to + 11).
     void onPaletteNotify();
-    void onBackgroundNotify();
-    void onOverlayNotify();
-    void onTextNotify();
-    void onNextPageNotify();
-    void onMusicNotify();
-    void onSoundNotify();
-    void onChoiceNotify();
-    void onVariableNotify();
-    void onBranchNotify();
-    void onPauseNotify();
+    void onDialogNotify(int index);
     // The page map's notification (WM_USER + 101): go to a page or link two pages.
     void onPageMapNotify();
-    // A cancelled command dialog leaves nothing pending in the palette.
-    void dropPendingEdit(const CommandDialog& dialog);
+    // The image browser's pick (WM_USER + 100).
+    void onPicturePicked();
+    // The left button on the preview.
+    void onPreviewPressed(QPoint at);
+    void onPreviewMoved(QPoint at);
+    void onPreviewReleased();
+    // Carries out what the script editor asked for, then refreshes the menu.
+    void apply(const EditOutcome& outcome);
+    void applyMouse(const MouseOutcome& outcome);
+    // The dialogs' fields: every dialog's values into the script editor before it acts, and
+    // a loaded line's values back into its dialog.
+    void takeDialogValues();
+    // The picture being placed is the browser's selection whenever that changed last (a
+    // click or a rescan), and a loaded line's picture when that was set last.
+    void takeBrowserSelection();
+    void giveDialogValues(int index);
+    void setPicture(int index, std::int32_t x, std::int32_t y);
+    void setBox(int index, std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h);
+    PreviewView previewState() const;
 
     ProjectData data_;  // the process-wide project data
+    int width_ = 640;   // the game's size: the preview's
+    int height_ = 480;
+    // Set while the mouse writes into a dialog: its edits notify one by one, and the preview
+    // is redrawn once after all of them.
+    bool deferPreview_ = false;
+    std::string browserName_;  // the browser's selection when the script editor last took it
     ProjectOperations operations_;
-    std::unique_ptr<ScriptEditor> script_;  // the page being edited and its operations
+    ScriptEditor script_;
     std::unique_ptr<ImgView> imgView_;
     std::unique_ptr<SceneView> sceneView_;
     CommandPalette* palette_ = nullptr;
-    PreviewView* preview_ = nullptr;
-    surface::Surface surface_;
+    PreviewPane* pane_ = nullptr;
+    PagePreview preview_;
+    PreviewMouse mouse_;
     BackgroundDialog* background_ = nullptr;
     OverlayDialog* overlay_ = nullptr;
     TextDialog* text_ = nullptr;
@@ -119,14 +135,6 @@ private:
     VariableDialog* variable_ = nullptr;
     BranchDialog* branch_ = nullptr;
     PauseDialog* pause_ = nullptr;
-    int width_ = 640;
-    int height_ = 480;
-    int grabX_ = 0;
-    int grabY_ = 0;
-    std::int32_t textBackground_ = 0;
-    DragMode dragMode_ = DragMode::None;
-    std::int32_t previewAlpha_ = -1;
-    std::int32_t previewKey_ = -1;
 };
 
 }  // namespace editor

@@ -1,71 +1,65 @@
-// The main window's handlers of the notifications of the palette and the command dialogs.
-// Each runs synchronously inside the sender's emit and reads the sender's public fields.
-#include "editor/MyWindow.h"
+// The main window's handlers of the notifications of the palette and the command dialogs, and
+// the carrying out of the script editor's outcome. Each handler runs synchronously inside the
+// sender's emit: the dialogs' fields are read before the script editor acts.
+#include <QTimer>
 
+#include "editor/MyWindow.h"
 #include "editor/SceneView.h"
-#include "editor/core/ScriptEditor.h"
+#include "editor/core/PreviewUpdate.h"
 #include "editor/dialogs/CommandDialogs.h"
 #include "editor/dialogs/CommandPalette.h"
-#include "story/CommandKind.h"
 
 namespace editor {
 
 void TMyWindow::onPaletteNotify() {
-    std::int32_t kind = palette_->request;
-    const std::int32_t line = palette_->selectedLine;
-    const bool realLine = line >= 0 && line + 1 < static_cast<std::int32_t>(data_.lines.size());
-    if (kind == CommandPalette::kEditLine) {
-        if (!realLine) return;
-        const int index =
-            paletteIndexOf(story::commandKindOf(data_.lines[static_cast<std::size_t>(line)]));
-        if (index >= 0) {
-            kind = index;
-            palette_->selectKind(kind);
+    takeBrowserSelection();
+    takeDialogValues();
+    apply(script_.onPalette(palette_->request, palette_->selectedLine));
+}
+
+void TMyWindow::onDialogNotify(int index) {
+    CommandDialog* dialog = commandDialogs()[static_cast<std::size_t>(index)];
+    takeBrowserSelection();
+    takeDialogValues();
+    const EditOutcome outcome =
+        script_.onDialog(kindAtPaletteIndex(index), dialog->request, palette_->selectedLine);
+    apply(outcome);
+    // The dialog hides itself after its OK; a refused OK shows it again with what was typed.
+    if (outcome.keepDialogOpen) QTimer::singleShot(0, dialog, [dialog] { dialog->show(); });
+}
+
+void TMyWindow::apply(const EditOutcome& outcome) {
+    const std::int32_t requestBefore = palette_->request;
+    if (outcome.hideDialogs) hideCommandDialogs();
+    if (outcome.loadedDialog >= 0) giveDialogValues(outcome.loadedDialog);
+    if (outcome.paletteRequest) {
+        if (*outcome.paletteRequest >= 0) {
+            palette_->selectKind(*outcome.paletteRequest);
+        } else {
+            palette_->request = *outcome.paletteRequest;
         }
     }
-    hideCommandDialogs();
-    if (kind >= 0 && kind < static_cast<std::int32_t>(commandDialogs().size()))
-        commandDialogs()[static_cast<std::size_t>(kind)]->show();
+    if (outcome.showDialog >= 0 && outcome.showDialog < static_cast<int>(commandDialogs().size()))
+        commandDialogs()[static_cast<std::size_t>(outcome.showDialog)]->show();
+    if (outcome.rebuildList) palette_->refill(*outcome.rebuildList);
+    if (outcome.redrawPageMap) {
+        sceneView_->setCurrentPage(data_.currentPageNumber());
+        sceneView_->redraw();
+    }
+    if (outcome.resetPageMapScroll) sceneView_->resetScrollBars();
+    if (outcome.setPictureDialog >= 0) setPicture(outcome.setPictureDialog, 0, 0);
+    if (!deferPreview_) {
+        updatePreview(outcome, preview_, data_, script_, operations_.projectFolder(), requestBefore,
+                      mouse_.mode());
+    }
+    refreshMenuStates();
 }
-
-void TMyWindow::dropPendingEdit(const CommandDialog& dialog) {
-    if (dialog.request == CommandDialog::kCancel) palette_->request = CommandPalette::kNoRequest;
-}
-
-void TMyWindow::onBackgroundNotify() { dropPendingEdit(*background_); }
-
-void TMyWindow::onOverlayNotify() { dropPendingEdit(*overlay_); }
-
-void TMyWindow::onTextNotify() { dropPendingEdit(*text_); }
-
-void TMyWindow::onNextPageNotify() { dropPendingEdit(*nextPage_); }
-
-// Cancelling the music and sound dialogs leaves the palette's request as it is.
-void TMyWindow::onMusicNotify() {}
-
-void TMyWindow::onSoundNotify() {}
-
-void TMyWindow::onChoiceNotify() { dropPendingEdit(*choice_); }
-
-void TMyWindow::onVariableNotify() { dropPendingEdit(*variable_); }
-
-void TMyWindow::onBranchNotify() { dropPendingEdit(*branch_); }
-
-void TMyWindow::onPauseNotify() { dropPendingEdit(*pause_); }
 
 void TMyWindow::onPageMapNotify() {
     const std::int32_t action = sceneView_->action;
     const std::int32_t first =
         action == SceneView::kGoToPage ? sceneView_->currentPage() : sceneView_->pressedPage();
-    const EditOutcome out = script_->onPageMap(action, first, sceneView_->dropPage);
-    if (out.hideDialogs) hideCommandDialogs();
-    if (out.paletteRequest) palette_->request = *out.paletteRequest;
-    if (out.rebuildList) palette_->refill(*out.rebuildList);
-    if (out.redrawPageMap) {
-        sceneView_->setCurrentPage(data_.currentPageNumber());
-        sceneView_->redraw();
-    }
-    if (out.resetPageMapScroll) sceneView_->resetScrollBars();
+    apply(script_.onPageMap(action, first, sceneView_->dropPage));
 }
 
 }  // namespace editor

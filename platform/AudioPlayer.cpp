@@ -115,7 +115,7 @@ AudioPlayer::~AudioPlayer() {
     mixerTaken = false;
 }
 
-void AudioPlayer::playMusic(const std::filesystem::path& midiFile) {
+void AudioPlayer::playMusic(const std::filesystem::path& midiFile, Repeat repeat) {
     if (!open_) return;
     if (music_) music_->stop();
     // The piece's length sets the loop; a file without one is no MIDI file we can play.
@@ -125,7 +125,7 @@ void AudioPlayer::playMusic(const std::filesystem::path& midiFile) {
     // The synthesizer comes with the first piece: a game without music never pays for it.
     if (!music_) music_ = std::make_unique<FluidMusic>(soundFont_);
     // Play the very bytes that were measured.
-    music_->play(*bytes, *seconds);
+    music_->play(*bytes, *seconds, repeat == Repeat::Loop);
 }
 
 void AudioPlayer::stopMusic() {

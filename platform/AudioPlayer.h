@@ -31,9 +31,13 @@ public:
     /// The SoundFont MIDI renders with (empty when none was found).
     const std::filesystem::path& soundFont() const { return soundFont_; }
 
+    /// How often a piece plays: again and again, or once and then silence.
+    enum class Repeat { Loop, Once };
+
     /// Stops the music, then plays the MIDI file from its start, looping until replaced or
-    /// stopped: each end (the time of its last event) restarts it on the very frame.
-    void playMusic(const std::filesystem::path& midiFile);
+    /// stopped: each end (the time of its last event) restarts it on the very frame. With
+    /// Repeat::Once the music ends there instead.
+    void playMusic(const std::filesystem::path& midiFile, Repeat repeat = Repeat::Loop);
     /// Stops the music, if any.
     void stopMusic();
     /// Plays the WAV file at once over the music, replacing a sound effect still playing;

@@ -68,7 +68,7 @@ FluidMusic::~FluidMusic() {
     if (settings_) delete_fluid_settings(settings_);
 }
 
-void FluidMusic::play(std::span<const uint8_t> midi, double pieceSeconds) {
+void FluidMusic::play(std::span<const uint8_t> midi, double pieceSeconds, bool loop) {
     std::lock_guard lock(mutex_);
     stopLocked();
     if (!synth_) return;
@@ -85,6 +85,7 @@ void FluidMusic::play(std::span<const uint8_t> midi, double pieceSeconds) {
     pieceFrames_ =
         uint64_t(std::min(std::max(pieceSeconds, kShortestLoopSeconds) * sampleRate_, kLongest));
     renderedFrames_ = 0;
+    loop_ = loop;
 }
 
 void FluidMusic::stop() {
@@ -115,13 +116,21 @@ void FluidMusic::mixHook(void* music, uint8_t* stream, int bytes) {
 // Cut into parts at the piece's end, so that the restart falls on its very frame.
 void FluidMusic::render(int16_t* out, int frames) {
     while (frames > 0) {
+        if (!player_) {  // a piece played once has ended
+            std::fill(out, out + std::ptrdiff_t(frames) * channels_, int16_t(0));
+            return;
+        }
         const uint64_t toEnd = pieceFrames_ - renderedFrames_;
         const int part = int(std::min<uint64_t>({uint64_t(frames), uint64_t(kPartFrames), toEnd}));
         renderPart(out, part);
         out += part * channels_;
         frames -= part;
         renderedFrames_ += uint64_t(part);
-        if (renderedFrames_ >= pieceFrames_) restartPiece();
+        if (renderedFrames_ < pieceFrames_) continue;
+        if (loop_)
+            restartPiece();
+        else
+            stopLocked();
     }
 }
 

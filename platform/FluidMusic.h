@@ -26,8 +26,9 @@ public:
     FluidMusic& operator=(const FluidMusic&) = delete;
 
     /// Stops the music playing, then plays this standard MIDI file (copied) from its start,
-    /// again and again every pieceSeconds. A file FluidSynth cannot parse plays silence.
-    void play(std::span<const uint8_t> midi, double pieceSeconds);
+    /// again and again every pieceSeconds, or once (then silence) when `loop` is false. A
+    /// file FluidSynth cannot parse plays silence.
+    void play(std::span<const uint8_t> midi, double pieceSeconds, bool loop = true);
     /// Stops the music, if any: what follows is exact silence.
     void stop();
 
@@ -50,6 +51,7 @@ private:
     fluid_player_t* player_ = nullptr;
     uint64_t pieceFrames_ = 0;
     uint64_t renderedFrames_ = 0;
+    bool loop_ = true;
     std::array<float, 2 * kPartFrames> stereo_{};
 };
 

@@ -8,7 +8,7 @@
 
 #include "platform/AudioPlayer.h"
 #include "platform/testing/ScriptedMessageBoxes.h"
-#include "tests/platform/AudioFiles.h"
+#include "tests/support/AudioFiles.h"
 #include "tests/support/TempFolder.h"
 
 namespace platform {

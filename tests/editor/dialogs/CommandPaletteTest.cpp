@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "editor/core/CommandValues.h"
 #include "editor/core/ProjectData.h"
 #include "editor/dialogs/CommandPalette.h"
 #include "tests/editor/dialogs/DialogFixture.h"

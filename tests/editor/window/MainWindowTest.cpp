@@ -62,11 +62,13 @@ protected:
         if (twice) QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, at);
     }
 
-    // The page gets these lines and the "new" slot; the palette lists them.
+    // The page gets these lines and the "new" slot, as if read from its file; the palette
+    // lists them.
     void setLines(std::vector<std::string> lines) {
         lines.push_back(" ");
         window->projectData().lines = lines;
         window->projectData().blockIndices.assign(lines.size(), -1);
+        window->script().pageReplaced();
         palette().refillAtEnd();
     }
 
@@ -88,11 +90,11 @@ TEST_F(MainWindowTest, StartsWithNoProjectOnePage100AndTheEditItemsDisabled) {
     EXPECT_EQ(fs::current_path(), start.path());
 
     EXPECT_EQ(window->surface().slotCount(), 10);
-    for (const int slot : {DisplaySlot, BaseSlot}) {
+    for (const int slot : {PagePreview::DisplaySlot, PagePreview::BaseSlot}) {
         EXPECT_EQ(window->surface().slot(slot).width, 640);
         EXPECT_EQ(window->surface().slot(slot).height, 480);
     }
-    EXPECT_TRUE(window->surface().slot(PictureSlot).empty());
+    EXPECT_TRUE(window->surface().slot(PagePreview::PictureSlot).empty());
     EXPECT_EQ(window->canvas().pixelColor(639, 479), 0u);
 
     EXPECT_TRUE(palette().isVisible());
@@ -160,7 +162,10 @@ TEST_F(MainWindowTest, MenuHasFourPopUpsWithTheirItemsInOrder) {
     using Items = std::vector<std::pair<int, std::string>>;
     EXPECT_EQ(items,
               (std::vector<Items>{{{40002, "新規作成"}, {40001, "開く"}, {40005, "表示画像を保存"}},
-                                  {{40003, "スクリプトのコピー"}, {40004, "スクリプトの貼り付け"}},
+                                  {{40003, "スクリプトのコピー"},
+                                   {40004, "スクリプトの貼り付け"},
+                                   {40008, "元に戻す"},
+                                   {40009, "やり直し"}},
                                   {{40007, "実行"}},
                                   {{40006, "バージョン情報"}}}));
 }
@@ -273,7 +278,7 @@ TEST_F(MainWindowTest, NewProjectThroughTheMenuBuildsTheFolderAndTakesItsSetting
         EXPECT_TRUE(fs::is_directory(project / sub));
     EXPECT_EQ(fs::current_path(), project);
     EXPECT_EQ(window->centralWidget()->size(), QSize(1024, 300)) << "width clamped";
-    EXPECT_EQ(window->surface().slot(BaseSlot).width, 1024);
+    EXPECT_EQ(window->surface().slot(PagePreview::BaseSlot).width, 1024);
     EXPECT_EQ(window->pos(), QPoint(200, 50));
     EXPECT_EQ(palette().scriptList().count(), 1);
     EXPECT_EQ(window->pageMap().currentPage(), 100);

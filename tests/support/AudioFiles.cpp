@@ -1,4 +1,4 @@
-#include "tests/platform/AudioFiles.h"
+#include "tests/support/AudioFiles.h"
 
 #include <algorithm>
 #include <chrono>
