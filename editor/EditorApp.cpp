@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QIcon>
 
 #include "editor/MyWindow.h"
 #include "editor/StderrMessageBoxes.h"
@@ -21,6 +22,8 @@ int runEditor(int& argc, char** argv) {
         return 0;
     }
     QApplication application(argc, argv);
+    // The program's icon (MYICON); absent when the windows are built into a test program.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/corvane.png")));
     // The project named on the command line (Qt's own options are gone by now), taken before
     // anything moves the current directory.
     std::optional<std::filesystem::path> projectFile;

@@ -21,6 +21,7 @@ namespace editor {
 namespace {
 
 constexpr QPoint kWindowPosition(200, 50);
+constexpr QPoint kPalettePosition(0, 430);
 constexpr const char* kVersion = "Corvane ver 1.23";
 
 void showEditorMessage(const std::string& text, const std::string& caption) {
@@ -51,6 +52,8 @@ TMyWindow::TMyWindow(QWidget* parent)
     palette_ = new CommandPalette(data_, this);
     connect(palette_, &CommandPalette::notify, this, &TMyWindow::onPaletteNotify,
             Qt::DirectConnection);
+    // Under the image browser, so that it does not cover the preview.
+    palette_->move(kPalettePosition);
     palette_->show();
 
     sceneView_->setCurrentPage(data_.currentPageNumber());

@@ -9,7 +9,7 @@ using story::CommandKind;
 
 // The palette's order of the kinds.
 constexpr std::array<CommandKind, story::kCommandKindCount> kPaletteOrder = {
-    CommandKind::Image, CommandKind::Over,  CommandKind::Text, CommandKind::Mid,
+    CommandKind::Image, CommandKind::Over,   CommandKind::Text,  CommandKind::Mid,
     CommandKind::Wav,   CommandKind::Select, CommandKind::Param, CommandKind::Sepa,
     CommandKind::Sleep, CommandKind::Next};
 }  // namespace

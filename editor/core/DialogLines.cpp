@@ -187,17 +187,17 @@ std::string buildLine(CommandKind kind, const DialogValues& values, const std::s
         }
         case CommandKind::Over: {
             const OverlayValues& v = values.overlay;
-            const std::int32_t key = v.useTransparentColour != 0 ? kKeyFromPictureValue
-                                                                 : kKeyNoneValue;
+            const std::int32_t key =
+                v.useTransparentColour != 0 ? kKeyFromPictureValue : kKeyNoneValue;
             const std::int32_t alpha = v.useAlpha != 0 ? v.alpha : -1;
             return story::formatCommand(
                 story::OverCommand{pictureName, v.x, v.y, key, alpha, v.method});
         }
         case CommandKind::Text: {
             const TextValues& v = values.text;
-            return story::formatCommand(story::TextCommand{
-                lineCount, v.x, v.y, v.w, v.h, v.size, v.red, v.green, v.blue,
-                fillOf(v.fill, textBackground), v.speed, v.font, 0});
+            return story::formatCommand(
+                story::TextCommand{lineCount, v.x, v.y, v.w, v.h, v.size, v.red, v.green, v.blue,
+                                   fillOf(v.fill, textBackground), v.speed, v.font, 0});
         }
         case CommandKind::Next: {
             const NextValues& v = values.next;
@@ -213,21 +213,20 @@ std::string buildLine(CommandKind kind, const DialogValues& values, const std::s
             return story::formatCommand(story::WavCommand{values.sound.fileName, 0});
         case CommandKind::Select: {
             const ChoiceValues& v = values.choice;
-            return story::formatCommand(story::SelectCommand{
-                lineCount, v.nextPage, v.x, v.y, v.w, v.h, v.size, v.red, v.green, v.blue,
-                fillOf(v.fill, textBackground), v.font, 0});
+            return story::formatCommand(
+                story::SelectCommand{lineCount, v.nextPage, v.x, v.y, v.w, v.h, v.size, v.red,
+                                     v.green, v.blue, fillOf(v.fill, textBackground), v.font, 0});
         }
         case CommandKind::Param: {
             const VariableValues& v = values.variable;
-            return story::formatCommand(story::ParamCommand{v.target, v.operation,
-                                                            v.operandVariable, v.number,
-                                                            v.useNumber});
+            return story::formatCommand(story::ParamCommand{
+                v.target, v.operation, v.operandVariable, v.number, v.useNumber});
         }
         case CommandKind::Sepa: {
             const BranchValues& v = values.branch;
-            return story::formatCommand(story::SepaCommand{v.target, v.operation,
-                                                           v.operandVariable, v.number,
-                                                           v.useNumber, v.jumpPage, v.onlyIfTrue});
+            return story::formatCommand(story::SepaCommand{v.target, v.operation, v.operandVariable,
+                                                           v.number, v.useNumber, v.jumpPage,
+                                                           v.onlyIfTrue});
         }
         case CommandKind::Sleep:
             return story::formatCommand(
@@ -243,13 +242,16 @@ CutText cutText(std::string_view utf8) {
     const story::ConversionResult cp932 = story::utf8ToCp932(utf8);
     if (!cp932.ok) {
         cut.ok = false;
-        cut.refusal = "文章の「" + cp932.failedCharacter + "」はShift_JISにない文字なので使えません。";
+        cut.refusal =
+            "文章の「" + cp932.failedCharacter + "」はShift_JISにない文字なので使えません。";
     }
     const std::string& text = cp932.text;
     std::string line;
     bool continued = false;  // the line began because the one before it was full
     std::size_t i = 0;
-    const auto full = [&cut] { return cut.lines.size() >= static_cast<std::size_t>(story::kMaxTextLines); };
+    const auto full = [&cut] {
+        return cut.lines.size() >= static_cast<std::size_t>(story::kMaxTextLines);
+    };
     while (i < text.size() && !full()) {
         if (text[i] == '\r' || text[i] == '\n') {
             i += (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ? 2 : 1;

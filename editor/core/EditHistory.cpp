@@ -16,9 +16,7 @@ const PageEdit& EditHistory::undo() {
     return edits_[position_];
 }
 
-const PageEdit& EditHistory::redo() {
-    return edits_[position_++];
-}
+const PageEdit& EditHistory::redo() { return edits_[position_++]; }
 
 void EditHistory::clear() {
     edits_.clear();

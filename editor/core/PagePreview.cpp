@@ -13,7 +13,9 @@ using story::CommandKind;
 constexpr surface::ColorRef kBlack = 0;
 
 surface::ColorRef textColourOf(const story::TextBlock& block) {
-    const auto low = [](std::int32_t value) { return static_cast<surface::ColorRef>(value & 0xFF); };
+    const auto low = [](std::int32_t value) {
+        return static_cast<surface::ColorRef>(value & 0xFF);
+    };
     return low(block.red) + 256 * low(block.green) + 65536 * low(block.blue);
 }
 
@@ -34,6 +36,11 @@ void DrawBoxFrame(surface::WindowCanvas& window, std::int32_t x, std::int32_t y,
 PagePreview::PagePreview(surface::WindowCanvas* window, surface::MessageSink messages)
     : window_(window) {
     pictures_.Init(window, kSlotCount, std::move(messages));
+}
+
+void PagePreview::forgetPictures() {
+    cache_.clear();
+    composedKey_ = {};  // no key matches an empty one; the base's memory is kept for reuse
 }
 
 void PagePreview::resize(std::int32_t width, std::int32_t height) {
@@ -62,38 +69,106 @@ void PagePreview::pictureFromBase() {
 
 void PagePreview::RenderPage(const ProjectData& data, const fs::path& projectFolder,
                              const PreviewView& view) {
-    const std::int32_t width = data.project.width;
-    const std::int32_t height = data.project.height;
-    clear();
+    hideCoveredBlocks(data);
+    const ComposedKey key = composedKeyOf(data, projectFolder);
+    if (key.complete && key == composedKey_) {
+        pictures_.slot(BaseSlot) = composedBase_;
+    } else {
+        const bool whole = composePictures(data, projectFolder);
+        composedKey_ = whole && key.complete ? key : ComposedKey{};
+        if (whole && key.complete) {
+            composedBase_ = pictures_.slot(BaseSlot);
+        }
+    }
+    if (!key.lastPicture.empty()) {
+        // The picture slot keeps the page's last picture, as when every line loads its own.
+        loadPicture(projectFolder, key.lastPicture);
+    }
+    RedrawPreview(data, view);
+}
+
+void PagePreview::hideCoveredBlocks(const ProjectData& data) {
     hidden_.assign(data.blocks.size(), false);
     const std::size_t spare = data.blocks.empty() ? 0 : data.blocks.size() - 1;
+    std::size_t covered = 0;  // lines before this one lie under a later picture
+    for (std::size_t i = 0; i + 1 < data.lines.size(); ++i) {
+        const CommandKind kind = story::commandKindOf(data.lines[i]);
+        if (kind == CommandKind::Image || kind == CommandKind::Over) {
+            covered = i;
+        }
+    }
+    for (std::size_t earlier = 0; earlier < covered; ++earlier) {
+        const std::int32_t block = data.blockIndices[earlier];
+        if (validBlock(data, block) && static_cast<std::size_t>(block) != spare) {
+            hidden_[static_cast<std::size_t>(block)] = true;
+        }
+    }
+}
+
+PagePreview::ComposedKey PagePreview::composedKeyOf(const ProjectData& data,
+                                                    const fs::path& projectFolder) const {
+    ComposedKey key;
+    key.width = data.project.width;
+    key.height = data.project.height;
+    for (std::size_t i = 0; i + 1 < data.lines.size(); ++i) {
+        const std::string& line = data.lines[i];
+        const CommandKind kind = story::commandKindOf(line);
+        if (kind != CommandKind::Image && kind != CommandKind::Over) {
+            continue;
+        }
+        key.lastPicture =
+            kind == CommandKind::Image ? story::parseImage(line).file : story::parseOver(line).file;
+        const fs::path path =
+            story::storyFilePath(projectFolder, story::kPictureFolder, key.lastPicture);
+        std::error_code sizeError;
+        std::error_code timeError;
+        key.pictures.push_back(
+            {line, fs::file_size(path, sizeError), fs::last_write_time(path, timeError)});
+        key.complete = key.complete && !sizeError && !timeError;
+    }
+    return key;
+}
+
+bool PagePreview::composePictures(const ProjectData& data, const fs::path& projectFolder) {
+    // Each picture line draws into the display slot and commits it to the base slot; only
+    // the last commit can be seen, since the display slot is recomposed from the base slot
+    // afterwards. So the pictures are drawn straight into the base slot.
+    const std::int32_t width = data.project.width;
+    const std::int32_t height = data.project.height;
+    const surface::Slot& base = pictures_.slot(BaseSlot);
+    pictures_.CopySlot(BaseSlot, 0, 0, base.width, base.height, BaseSlot, 0, 0, surface::BLACKNESS);
+    bool whole = true;
     for (std::size_t i = 0; i + 1 < data.lines.size(); ++i) {
         const std::string& line = data.lines[i];
         const CommandKind kind = story::commandKindOf(line);
         if (kind == CommandKind::Image) {
             const story::ImageCommand image = story::parseImage(line);
-            loadPicture(projectFolder, image.file);
-            pictures_.CopySlot(DisplaySlot, image.x, image.y, width, height, PictureSlot, 0, 0,
-                               surface::SRCCOPY);
+            const bool loaded = borrowPicture(projectFolder, image.file);
+            if (loaded) {
+                pictures_.CopySlot(BaseSlot, image.x, image.y, width, height, PictureSlot, 0, 0,
+                                   surface::SRCCOPY);
+                cache_.giveBack(pictures_, PictureSlot);
+            }
+            whole = whole && loaded;
         } else if (kind == CommandKind::Over) {
             const story::OverCommand over = story::parseOver(line);
-            loadPicture(projectFolder, over.file);
-            const surface::Slot& picture = pictures_.slot(PictureSlot);
-            pictures_.Composite(DisplaySlot, over.x, over.y, picture.width, picture.height,
-                                PictureSlot, 0, 0, static_cast<std::uint32_t>(over.key),
-                                over.alpha);
-        } else {
-            continue;
-        }
-        pictures_.CopySlot(BaseSlot, 0, 0, width, height, DisplaySlot, 0, 0, surface::SRCCOPY);
-        for (std::size_t earlier = 0; earlier < i; ++earlier) {
-            const std::int32_t block = data.blockIndices[earlier];
-            if (validBlock(data, block) && static_cast<std::size_t>(block) != spare) {
-                hidden_[static_cast<std::size_t>(block)] = true;
+            const bool loaded = borrowPicture(projectFolder, over.file);
+            if (loaded) {
+                const surface::Slot& picture = pictures_.slot(PictureSlot);
+                pictures_.Composite(BaseSlot, over.x, over.y, picture.width, picture.height,
+                                    PictureSlot, 0, 0, static_cast<std::uint32_t>(over.key),
+                                    over.alpha);
+                cache_.giveBack(pictures_, PictureSlot);
             }
+            whole = whole && loaded;
         }
     }
-    RedrawPreview(data, view);
+    return whole;
+}
+
+bool PagePreview::borrowPicture(const fs::path& projectFolder, std::string_view cp932Name) {
+    return cache_.borrow(pictures_, PictureSlot,
+                         story::storyFilePath(projectFolder, story::kPictureFolder, cp932Name));
 }
 
 bool PagePreview::drawn(const ProjectData& data, std::int32_t block) const {
@@ -130,8 +205,7 @@ void PagePreview::RedrawPreview(const ProjectData& data, const PreviewView& view
         }
         const story::TextBlock& b = data.blocks[static_cast<std::size_t>(block)];
         const bool text = b.state == static_cast<std::int32_t>(story::BlockState::Text);
-        DrawBoxFrame(*window_, b.x, b.y, b.w, b.h, 2,
-                     text ? kTextFrameColour : kChoiceFrameColour);
+        DrawBoxFrame(*window_, b.x, b.y, b.w, b.h, 2, text ? kTextFrameColour : kChoiceFrameColour);
     }
 }
 

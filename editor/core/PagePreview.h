@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -48,7 +49,9 @@ public:
 
     surface::Surface& pictures() { return pictures_; }
     const surface::Surface& pictures() const { return pictures_; }
-    PictureCache& cache() { return cache_; }
+    const PictureCache& cache() const { return cache_; }
+    // Forgets every decoded picture and composed page: the next rendering reads every file.
+    void forgetPictures();
 
     // The display and base slots become width x height, black.
     void resize(std::int32_t width, std::int32_t height);
@@ -61,7 +64,9 @@ public:
     void pictureFromBase();
 
     // Rebuilds the base slot from the page's picture lines, then RedrawPreview. A box of a
-    // line before a picture line is hidden (the picture covers it).
+    // line before a picture line is hidden (the picture covers it); a picture that cannot
+    // be read draws nothing. While neither the picture lines nor their files changed, the
+    // base slot of the last rendering is reused.
     void RenderPage(const ProjectData& data, const std::filesystem::path& projectFolder,
                     const PreviewView& view);
     // Recomposes the display slot from the base slot, the boxes (not while dragging) and the
@@ -74,7 +79,31 @@ public:
     void ShowPickedPicture(const ProjectData& data, const PreviewView& view);
 
 private:
+    // What the base slot was composed from: the picture lines with their files' sizes and
+    // times, and the game's size. complete is false when a file could not be looked at.
+    struct ComposedPicture {
+        std::string line;
+        std::uintmax_t fileSize = 0;
+        std::filesystem::file_time_type modified;
+        bool operator==(const ComposedPicture&) const = default;
+    };
+    struct ComposedKey {
+        std::int32_t width = -1;
+        std::int32_t height = -1;
+        std::vector<ComposedPicture> pictures;
+        std::string lastPicture;
+        bool complete = true;
+        bool operator==(const ComposedKey&) const = default;
+    };
+
+    void hideCoveredBlocks(const ProjectData& data);
+    ComposedKey composedKeyOf(const ProjectData& data,
+                              const std::filesystem::path& projectFolder) const;
+    // Draws the page's pictures into the base slot. Returns false when a picture could not
+    // be read (it draws nothing).
+    bool composePictures(const ProjectData& data, const std::filesystem::path& projectFolder);
     bool drawn(const ProjectData& data, std::int32_t block) const;
+    bool borrowPicture(const std::filesystem::path& projectFolder, std::string_view cp932Name);
     void show(const ProjectData& data);
 
     surface::WindowCanvas* window_;
@@ -82,6 +111,9 @@ private:
     surface::TextPainter painter_;
     PictureCache cache_;
     std::vector<bool> hidden_;  // per block: covered by a later picture at the last render
+    // The base slot of the last rendering, reused while no picture line or file changed.
+    ComposedKey composedKey_;
+    surface::Slot composedBase_;
 };
 
 }  // namespace editor

@@ -1,11 +1,23 @@
 #include "editor/core/PictureCache.h"
 
+#include <utility>
+
 namespace editor {
 
 namespace fs = std::filesystem;
 
 bool PictureCache::load(surface::Surface& pictures, int slot, const fs::path& path) {
-    if (!pictures.validSlot(slot)) {
+    if (!borrow(pictures, slot, path)) {
+        return false;
+    }
+    surface::Slot picture = pictures.slot(slot);
+    giveBack(pictures, slot);
+    pictures.slot(slot) = std::move(picture);
+    return true;
+}
+
+bool PictureCache::borrow(surface::Surface& pictures, int slot, const fs::path& path) {
+    if (!pictures.validSlot(slot) || lending_) {
         return false;
     }
     std::error_code sizeError;
@@ -14,36 +26,54 @@ bool PictureCache::load(surface::Surface& pictures, int slot, const fs::path& pa
     const fs::file_time_type modified = fs::last_write_time(path, timeError);
     const std::string key = path.string();
     const bool known = !sizeError && !timeError;
-    if (known) {
-        const auto found = entries_.find(key);
-        if (found != entries_.end() && found->second.fileSize == fileSize &&
-            found->second.modified == modified) {
-            pictures.slot(slot) = found->second.picture;
-            return true;
-        }
-    }
-    if (const auto stale = entries_.find(key); stale != entries_.end()) {
-        bytes_ -= stale->second.picture.bits.size();
-        entries_.erase(stale);
-    }
-    if (!pictures.Load(slot, path.empty() ? "" : key.c_str())) {
-        return false;
-    }
-    const surface::Slot& loaded = pictures.slot(slot);
-    if (!known || loaded.bits.size() > kMaxBytes) {
+    const auto found = entries_.find(key);
+    if (known && found != entries_.end() && found->second.fileSize == fileSize &&
+        found->second.modified == modified) {
+        std::swap(pictures.slot(slot), found->second.picture);
+        lent_ = key;
+        lending_ = true;
         return true;
     }
-    if (bytes_ + loaded.bits.size() > kMaxBytes) {
+    if (found != entries_.end()) {
+        bytes_ -= found->second.picture.bits.size();
+        entries_.erase(found);
+    }
+    // The slot's old content comes back with giveBack, as on a hit, and stays when the file
+    // cannot be read.
+    surface::Slot previous = std::exchange(pictures.slot(slot), surface::Slot{});
+    if (!pictures.Load(slot, path.empty() ? "" : key.c_str())) {
+        pictures.slot(slot) = std::move(previous);
+        return false;
+    }
+    const std::size_t size = pictures.slot(slot).bits.size();
+    if (!known || size > kMaxBytes) {
+        return true;  // shown once, never kept; giveBack leaves it in the slot
+    }
+    if (bytes_ + size > kMaxBytes) {
         clear();
     }
-    bytes_ += loaded.bits.size();
-    entries_[key] = Entry{fileSize, modified, loaded};
+    bytes_ += size;
+    entries_[key] = Entry{fileSize, modified, std::move(previous)};
+    lent_ = key;
+    lending_ = true;
     return true;
+}
+
+void PictureCache::giveBack(surface::Surface& pictures, int slot) {
+    if (!lending_) {
+        return;
+    }
+    lending_ = false;
+    const auto found = entries_.find(lent_);
+    if (found != entries_.end() && pictures.validSlot(slot)) {
+        std::swap(pictures.slot(slot), found->second.picture);
+    }
 }
 
 void PictureCache::clear() {
     entries_.clear();
     bytes_ = 0;
+    lending_ = false;
 }
 
 }  // namespace editor

@@ -21,6 +21,11 @@ public:
     // when the file cannot be read), from the cache when the file is unchanged. Returns
     // whether the slot holds the picture.
     bool load(surface::Surface& pictures, int slot, const std::filesystem::path& path);
+    // As load, but the slot only borrows the cached pixels (nothing is copied) until
+    // giveBack, which puts back what the slot held before. Only one picture is lent at a
+    // time; the slot must not be changed while it is lent.
+    bool borrow(surface::Surface& pictures, int slot, const std::filesystem::path& path);
+    void giveBack(surface::Surface& pictures, int slot);
     // Forgets every picture.
     void clear();
     std::size_t size() const { return entries_.size(); }
@@ -29,11 +34,13 @@ private:
     struct Entry {
         std::uintmax_t fileSize = 0;
         std::filesystem::file_time_type modified;
-        surface::Slot picture;
+        surface::Slot picture;  // empty while it is lent or while a new picture is decoded
     };
 
     std::map<std::string, Entry> entries_;
     std::size_t bytes_ = 0;
+    std::string lent_;  // key of the entry whose pixels a slot holds, or empty
+    bool lending_ = false;
 };
 
 }  // namespace editor

@@ -41,8 +41,8 @@ MouseOutcome PreviewMouse::press(ProjectData& data, std::int32_t selectedLine, s
     return out;
 }
 
-MouseOutcome PreviewMouse::move(ProjectData& data, std::int32_t request,
-                                std::int32_t selectedLine, std::int32_t mx, std::int32_t my) {
+MouseOutcome PreviewMouse::move(ProjectData& data, std::int32_t request, std::int32_t selectedLine,
+                                std::int32_t mx, std::int32_t my) {
     MouseOutcome out;
     const bool boxKind = request == kTextRequest || request == kSelectRequest;
     if (mode_ == DragMode::Place) {

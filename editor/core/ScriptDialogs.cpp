@@ -12,8 +12,8 @@ using story::CommandKind;
 
 EditOutcome ScriptEditor::onDialog(CommandKind kind, std::int32_t code, std::int32_t selectedLine) {
     EditOutcome out;
-    const std::int32_t s = (selectedLine < 0 || selectedLine > newSlot()) ? newSlot()
-                                                                          : selectedLine;
+    const std::int32_t s =
+        (selectedLine < 0 || selectedLine > newSlot()) ? newSlot() : selectedLine;
     switch (kind) {
         case CommandKind::Image:
             data_.previewX = values_.background.x;
@@ -110,7 +110,8 @@ void ScriptEditor::commonOk(CommandKind kind, std::int32_t s, EditOutcome& out) 
     }
     if (kind == CommandKind::Next) {
         // A Next that goes back leads to no fixed page, so the map draws no arrow for it.
-        story::PageEntry& entry = data_.project.pages.at(static_cast<std::size_t>(data_.currentPage));
+        story::PageEntry& entry =
+            data_.project.pages.at(static_cast<std::size_t>(data_.currentPage));
         entry.links[0] = values_.next.goBack != 0 ? 0 : values_.next.nextPage;
     }
     commit(s, -1);
@@ -134,8 +135,8 @@ void ScriptEditor::onBoxDialog(CommandKind kind, std::int32_t code, std::int32_t
 
     story::TextBlock& block = data_.blocks[static_cast<std::size_t>(b)];
     block = story::TextBlock{};
-    block.state = static_cast<std::int32_t>(text ? story::BlockState::Text
-                                                 : story::BlockState::LiveChoice);
+    block.state =
+        static_cast<std::int32_t>(text ? story::BlockState::Text : story::BlockState::LiveChoice);
     block.x = text ? t.x : c.x;
     block.y = text ? t.y : c.y;
     block.w = text ? t.w : c.w;
@@ -157,8 +158,8 @@ void ScriptEditor::onBoxDialog(CommandKind kind, std::int32_t code, std::int32_t
             out.keepDialogOpen = true;
         } else {
             const bool wasNewSlot = s == newSlot();
-            data_.lines[static_cast<std::size_t>(s)] = buildLine(
-                kind, values_, pictureName_, data_.project.textBackground, block.count);
+            data_.lines[static_cast<std::size_t>(s)] =
+                buildLine(kind, values_, pictureName_, data_.project.textBackground, block.count);
             out.paletteRequest = kNoRequest;
             if (wasNewSlot) {
                 GrowPage(1);

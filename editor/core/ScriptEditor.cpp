@@ -89,8 +89,8 @@ void ScriptEditor::UpdatePageLinks(std::int32_t pageIndex) {
 
 EditOutcome ScriptEditor::onPalette(std::int32_t request, std::int32_t selectedLine) {
     EditOutcome out;
-    const std::int32_t s = (selectedLine < 0 || selectedLine > newSlot()) ? newSlot()
-                                                                          : selectedLine;
+    const std::int32_t s =
+        (selectedLine < 0 || selectedLine > newSlot()) ? newSlot() : selectedLine;
     std::int32_t k = request;
     if (k == kLineDoubleClicked) {
         if (s == newSlot()) {
@@ -169,8 +169,8 @@ void ScriptEditor::loadSelectedLine(std::int32_t k, std::int32_t s, EditOutcome&
     const std::int32_t b = data_.blockIndices[static_cast<std::size_t>(s)];
     const bool valid = b >= 0 && b < static_cast<std::int32_t>(data_.blocks.size());
     const story::TextBlock& block = data_.blocks[valid ? static_cast<std::size_t>(b) : 0];
-    const CommandKind kind = loadLine(data_.lines[static_cast<std::size_t>(s)], block, values_,
-                                      pictureName_);
+    const CommandKind kind =
+        loadLine(data_.lines[static_cast<std::size_t>(s)], block, values_, pictureName_);
     out.loadedDialog = k;
     out.pictureNameChanged = kind == CommandKind::Image || kind == CommandKind::Over;
 }
@@ -182,7 +182,8 @@ void ScriptEditor::setOverlayPreview() {
 }
 
 void ScriptEditor::moveLine(std::int32_t from, std::int32_t to, EditOutcome& out) {
-    std::swap(data_.lines[static_cast<std::size_t>(from)], data_.lines[static_cast<std::size_t>(to)]);
+    std::swap(data_.lines[static_cast<std::size_t>(from)],
+              data_.lines[static_cast<std::size_t>(to)]);
     std::swap(data_.blockIndices[static_cast<std::size_t>(from)],
               data_.blockIndices[static_cast<std::size_t>(to)]);
     commit(from, to);

@@ -42,18 +42,18 @@ enum class PictureAction {
 // hide the dialogs, show one, rebuild the palette, update the page map, then the preview.
 struct EditOutcome {
     bool hideDialogs = false;
-    std::int32_t showDialog = -1;    // palette index of the dialog to show, or -1
-    std::int32_t loadedDialog = -1;  // palette index of the dialog whose values were loaded
+    std::int32_t showDialog = -1;     // palette index of the dialog to show, or -1
+    std::int32_t loadedDialog = -1;   // palette index of the dialog whose values were loaded
     bool pictureNameChanged = false;  // the image browser's selected name was replaced
     std::optional<std::int32_t> paletteRequest;  // the palette's new request (kind selected)
     std::optional<std::int32_t> rebuildList;     // rebuild the script list; selection or -1
     bool redrawPageMap = false;
     bool resetPageMapScroll = false;
     PictureAction picture = PictureAction::None;
-    bool clearPreview = false;   // fill the display and base slots with black
-    bool renderPage = false;     // rebuild the preview from the page's lines
-    bool redrawPreview = false;  // recompose and show the preview
-    bool keepDialogOpen = false;  // OK was refused with a message
+    bool clearPreview = false;           // fill the display and base slots with black
+    bool renderPage = false;             // rebuild the preview from the page's lines
+    bool redrawPreview = false;          // recompose and show the preview
+    bool keepDialogOpen = false;         // OK was refused with a message
     std::int32_t setPictureDialog = -1;  // palette index (0 or 1) whose setPicture(0, 0, name)
     bool showPickedPicture = false;      // the base slot with the picked picture, no boxes
 };

@@ -151,14 +151,15 @@ EditOutcome ScriptEditor::pasteScript(std::int32_t selectedLine) {
         return out;
     }
     abandonOpenEdit();
-    const std::int32_t s = (selectedLine < 0 || selectedLine > newSlot()) ? newSlot()
-                                                                          : selectedLine;
+    const std::int32_t s =
+        (selectedLine < 0 || selectedLine > newSlot()) ? newSlot() : selectedLine;
     const auto m = static_cast<std::size_t>(clipboard.count);
     const std::size_t pasted = std::min(m, clipboard.lines.size()) - 1;
     for (std::size_t i = 0; i < pasted; ++i) {
         const auto at = static_cast<std::ptrdiff_t>(s) + static_cast<std::ptrdiff_t>(i);
         data_.lines.insert(data_.lines.begin() + at, clipboard.lines[i]);
-        const std::int32_t block = i < clipboard.blockIndices.size() ? clipboard.blockIndices[i] : -1;
+        const std::int32_t block =
+            i < clipboard.blockIndices.size() ? clipboard.blockIndices[i] : -1;
         data_.blockIndices.insert(data_.blockIndices.begin() + at, block);
     }
     commit(s, -1);
@@ -184,8 +185,7 @@ std::optional<fs::path> ScriptEditor::displayedImagePath(std::string_view cp932N
 bool ScriptEditor::saveDisplayedImage(std::string_view utf8Name, surface::Surface& pictures,
                                       int baseSlot) {
     const story::ConversionResult cp932 = story::utf8ToCp932(utf8Name);
-    const std::optional<fs::path> path =
-        cp932.ok ? displayedImagePath(cp932.text) : std::nullopt;
+    const std::optional<fs::path> path = cp932.ok ? displayedImagePath(cp932.text) : std::nullopt;
     if (!path) {
         report(kBadImageName, kEditorCaption);
         return false;

@@ -82,14 +82,15 @@ void CommandPalette::layOut() {
     auto* kindLabel = new QLabel(QStringLiteral("命令"), this);
     auto* scriptLabel = new QLabel(QStringLiteral("スクリプト"), this);
     kindLabel->setGeometry(units.rect(5, 3, 60, 9));
-    scriptLabel->setGeometry(units.rect(75, 3, 60, 9));
-    kinds_->setGeometry(units.rect(5, 13, 65, 85));
-    script_->setGeometry(units.rect(75, 13, 110, 85));
-    addButton(1000, "決定(保存)", kSave, units.rect(5, 102, 65, 14));
-    addButton(1029, "挿入", kInsert, units.rect(75, 102, 26, 14));
-    addButton(1030, "削除", kDelete, units.rect(103, 102, 26, 14));
-    addButton(1037, "↑", kUp, units.rect(131, 102, 26, 14));
-    addButton(1038, "↓", kDown, units.rect(159, 102, 26, 14));
+    scriptLabel->setGeometry(units.rect(90, 3, 60, 9));
+    kinds_->setGeometry(units.rect(5, 13, 80, 85));
+    script_->setGeometry(units.rect(90, 13, 95, 85));
+    kinds_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    addButton(1000, "決定(保存)", kSave, units.rect(5, 102, 80, 14));
+    addButton(1029, "挿入", kInsert, units.rect(90, 102, 23, 14));
+    addButton(1030, "削除", kDelete, units.rect(114, 102, 23, 14));
+    addButton(1037, "↑", kUp, units.rect(138, 102, 23, 14));
+    addButton(1038, "↓", kDown, units.rect(162, 102, 23, 14));
     setFixedSize(units.size(190, 121));
 }
 

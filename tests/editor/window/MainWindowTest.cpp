@@ -182,6 +182,13 @@ TEST_F(MainWindowTest, VersionBoxNamesTheProgram) {
     EXPECT_EQ(boxes.shown()[0].caption, "Corvane");
 }
 
+TEST_F(MainWindowTest, RunWithoutAGameProgramSaysSo) {
+    menuAction(*window->menuBar(), kMenuRun)->trigger();
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].text, ".qsfファイルが見つかりません。");
+    EXPECT_EQ(boxes.shown()[0].caption, "Corvane");
+}
+
 TEST_F(MainWindowTest, PickingAKindShowsOnlyThatKindsDialogAndAButtonHidesThem) {
     clickRow(palette().kindList(), 3);
     EXPECT_EQ(visibleDialogs(), std::vector<int>{115});
