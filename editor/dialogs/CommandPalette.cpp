@@ -19,35 +19,6 @@ const std::array<const char*, story::kCommandKindCount> CommandPalette::kKindEnt
     "背景の画像(速)", "重ね合わせる画像(遅)", "文字表示", "音楽", "効果音", "選択肢",
     "変数",           "変数で分岐",           "休止",     "次へ"};
 
-int paletteIndexOf(story::CommandKind kind) {
-    using story::CommandKind;
-    switch (kind) {
-        case CommandKind::Image:
-            return 0;
-        case CommandKind::Over:
-            return 1;
-        case CommandKind::Text:
-            return 2;
-        case CommandKind::Mid:
-            return 3;
-        case CommandKind::Wav:
-            return 4;
-        case CommandKind::Select:
-            return 5;
-        case CommandKind::Param:
-            return 6;
-        case CommandKind::Sepa:
-            return 7;
-        case CommandKind::Sleep:
-            return 8;
-        case CommandKind::Next:
-            return 9;
-        case CommandKind::NotCommand:
-            break;
-    }
-    return -1;
-}
-
 CommandPalette::CommandPalette(const ProjectData& project, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       data_(project),

@@ -6,6 +6,7 @@
 
 #include <QDialog>
 
+#include "editor/core/CommandValues.h"
 #include "story/CommandKind.h"
 
 class QListWidget;
@@ -82,8 +83,5 @@ private:
     QListWidget* script_;
     int kindRowBeforePress_ = -1;
 };
-
-// The palette index of a command kind (Next 9, Mid 3, ...), or -1 for no command.
-int paletteIndexOf(story::CommandKind kind);
 
 }  // namespace editor
