@@ -97,7 +97,8 @@ void PagePreview::hideCoveredBlocks(const ProjectData& data) {
             covered = i;
         }
     }
-    for (std::size_t earlier = 0; earlier < covered; ++earlier) {
+    for (std::size_t earlier = 0; earlier < covered && earlier < data.blockIndices.size();
+         ++earlier) {
         const std::int32_t block = data.blockIndices[earlier];
         if (validBlock(data, block) && static_cast<std::size_t>(block) != spare) {
             hidden_[static_cast<std::size_t>(block)] = true;

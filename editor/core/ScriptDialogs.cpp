@@ -128,6 +128,15 @@ void ScriptEditor::onBoxDialog(CommandKind kind, std::int32_t code, std::int32_t
         data_.blockIndices[static_cast<std::size_t>(s)] = b;
     }
     const bool spare = b == static_cast<std::int32_t>(data_.blocks.size()) - 1;
+    if (spare) {
+        // The spare block belongs to the line being edited only; another line that took it
+        // before the palette's selection moved lets it go, so no two lines share a block.
+        for (std::size_t i = 0; i < data_.blockIndices.size(); ++i) {
+            if (static_cast<std::int32_t>(i) != s && data_.blockIndices[i] == b) {
+                data_.blockIndices[i] = -1;
+            }
+        }
+    }
     const TextValues& t = values_.text;
     const ChoiceValues& c = values_.choice;
     const std::string& typed = text ? t.text : c.text;

@@ -27,6 +27,9 @@ inline constexpr std::int32_t kLineDoubleClicked = 103;
 inline constexpr std::int32_t kLineUp = 104;
 inline constexpr std::int32_t kLineDown = 105;
 
+// The name "表示画像を保存" offers in its name dialog.
+inline constexpr std::string_view kSavedImageInitialName = "newfile.bmp";
+
 // Page map actions.
 inline constexpr std::int32_t kGoToPage = 100;
 inline constexpr std::int32_t kLinkPages = 101;

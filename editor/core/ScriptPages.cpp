@@ -122,8 +122,9 @@ void ScriptEditor::linkPages(std::int32_t from, std::int32_t to, EditOutcome& ou
     out.redrawPageMap = true;
     out.renderPage = true;
     (void)story::writeProject(folder(), data_.project, sink);
-    // The link may have changed the shown page's entry; the saved entry is the reference now.
-    editStart_ = snapshot(editStart_.selection);
+    // The link may have changed the shown page's entry, which is on disk now: an open
+    // dialog's cancel must not take it back.
+    editStart_.entry = snapshot(-1).entry;
 }
 
 EditOutcome ScriptEditor::copyScript() {

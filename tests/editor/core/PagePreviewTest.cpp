@@ -235,5 +235,14 @@ TEST_F(PagePreviewTest, TheImageLinesBlankDoesNotHideItsPicture) {
     EXPECT_EQ(shown(10, 5), kGrey);
 }
 
+TEST_F(PagePreviewTest, AGameOfNoSizeDrawsNothing) {
+    data.project.width = 0;
+    preview.resize(0, kHeight);
+    setPage({kBackground, kText}, {box(1, 20, 0x00FF00)});
+    render({1, DragMode::None, 100, surface::KeyFromPicture});
+    EXPECT_TRUE(preview.pictures().slot(PagePreview::DisplaySlot).empty());
+    EXPECT_TRUE(preview.pictures().slot(PagePreview::BaseSlot).empty());
+}
+
 }  // namespace
 }  // namespace editor

@@ -168,6 +168,18 @@ TEST_F(ScriptEditorTest, CancellingABoxDialogLeavesTheLineAsItWas) {
     EXPECT_FALSE(editor.canRedo());
 }
 
+TEST_F(ScriptEditorTest, TheSpareBlockFollowsTheLineBeingEdited) {
+    typeLines({"Sleep,1,0"});
+    palette(paletteIndexOf(CommandKind::Text));
+    editor.values().text.text = "draft";
+    dialog(CommandKind::Text, kRequestChanged);
+    selected = 0;  // the script list's selection moves without a notification
+    dialog(CommandKind::Text, kRequestOk);
+    EXPECT_EQ(data.blockIndices, (std::vector<std::int32_t>{0, -1}));
+    EXPECT_EQ(data.blocks.size(), 2u);
+    EXPECT_EQ(data.blocks[0].lines[0], "draft");
+}
+
 TEST_F(ScriptEditorTest, UpdatePageLinksCollectsAtMostThirtyOneChoiceTargets) {
     std::vector<std::string> lines = {"Next,150,0", "Sepa,0,0,0,0,1,190,1"};
     for (int i = 0; i < 33; ++i) {
