@@ -67,6 +67,8 @@ PauseDialog::PauseDialog(QWidget* parent)
 
 void PauseDialog::fillControls() {
     time_->setText(QString::number(values.time));
+    // A loaded negative time shows as typed and counts as 0, also when the text is unchanged.
+    values.time = pauseTimeOf(time_->text());
     waitClick_->setChecked(values.waitClick != 0);
     time_->setEnabled(values.waitClick == 0);
 }

@@ -93,6 +93,14 @@ TEST_F(RenderedPlayback, PieceRestartsRightAfterItsEnd) {
     }
 }
 
+TEST_F(RenderedPlayback, PiecePlayedOnceEndsInSilenceAtItsEnd) {
+    player().playMusic(folder_ / "piece.mid", AudioPlayer::Repeat::Once);
+    const std::size_t heardAt = waitUntilHeard();
+    const RenderedAudio audio = renderUntil(heardAt + framesOf(3 * kPieceSeconds));
+    EXPECT_GT(audio.peak(heardAt, heardAt + framesOf(0.2)), 2000);
+    EXPECT_EQ(audio.peak(heardAt + framesOf(kPieceSeconds) + kSlack, audio.frames()), 0);
+}
+
 TEST_F(RenderedPlayback, NewPieceStopsTheOldOneAndOnlyItLoops) {
     constexpr double kLongerSeconds = 0.8;
     writeMidi(folder_ / "longer.mid", kThreeNotes, int(kLongerSeconds * kTicksPerSecond));

@@ -91,6 +91,13 @@ TEST_F(PauseTime, MinusFiveCommitsZeroAndWaitingForAClickDisablesTheTime) {
     control<QCheckBox>(dialog, 1002).click();
     EXPECT_TRUE(time.isEnabled());
     EXPECT_EQ(dialog.values.waitClick, 0);
+
+    // A loaded "Sleep,-5,0" while the edit already shows -5.
+    dialog.hide();
+    time.setText("-5");
+    dialog.values = {0, -5};
+    dialog.show();
+    EXPECT_EQ(dialog.values.time, 0);
 }
 
 }  // namespace

@@ -136,6 +136,24 @@ TEST_F(SoundDialogs, NamesThatCannotBeCarriedAreListedButRefusedOnOk) {
     EXPECT_EQ(sound.values.fileName, "ok.wav");
 }
 
+TEST_F(SoundDialogs, WithoutAnAudioDevicePlayingIsSilenceWithoutAMessage) {
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    touch("mid/a.mid");
+    touch("wav/a.wav");
+    music.show();
+    control<QListWidget>(music, 1019).setCurrentRow(1);
+    control<QPushButton>(music, 1020).click();
+    control<QPushButton>(music, 1021).click();
+    music.okButton().click();
+    sound.show();
+    control<QPushButton>(sound, 1020).click();
+    sound.okButton().click();
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    EXPECT_FALSE(music.isVisible());
+    EXPECT_FALSE(sound.isVisible());
+    EXPECT_TRUE(boxes.shown().empty());
+}
+
 // Three short notes, then a rest up to the end at 0.5 s.
 constexpr double kPieceSeconds = 0.5;
 constexpr int kOnsetLevel = 1500;
