@@ -4,6 +4,7 @@
 
 #include "editor/MainMenu.h"
 #include "editor/MyWindow.h"
+#include "editor/dialogs/CommandDialogs.h"
 #include "editor/dialogs/CommandPalette.h"
 #include "editor/dialogs/NameDialog.h"
 #include "editor/dialogs/NewProjectDialog.h"
@@ -76,9 +77,15 @@ void TMyWindow::openProject() {
 }
 
 void TMyWindow::openProjectFile(const std::filesystem::path& qsfPath) {
-    if (const std::optional<ProjectSettings> settings =
-            operations_.openProject(qsfPath, story::PresetDefaults{}))
-        applyProjectSettings(*settings);
+    // A preset section that has to be repaired gets the dialogs' current settings.
+    const story::PresetDefaults defaults{overlay_->currentSettings(), text_->currentSettings(),
+                                         choice_->currentSettings()};
+    const std::optional<ProjectSettings> settings = operations_.openProject(qsfPath, defaults);
+    if (!settings) return;
+    overlay_->reloadPresets();
+    text_->reloadPresets();
+    choice_->reloadPresets();
+    applyProjectSettings(*settings);
 }
 
 void TMyWindow::saveDisplayedImage() {

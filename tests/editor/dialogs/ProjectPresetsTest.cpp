@@ -10,6 +10,7 @@
 #include "story/ProjectFile.h"
 #include "tests/editor/dialogs/Controls.h"
 #include "tests/editor/dialogs/DialogFixture.h"
+#include "tests/support/MessageLog.h"
 #include "tests/support/TempFolder.h"
 
 namespace editor::testing {
@@ -59,7 +60,7 @@ protected:
 
     story::Project project;
     test_support::TempFolder folder;
-    MessageLog log;
+    test_support::MessageLog log;
 };
 
 TEST_F(ProjectPresets, SavedAndReopenedByteForByte) {

@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -22,8 +23,10 @@
 #include "editor/MyWindow.h"
 #include "editor/SceneView.h"
 #include "editor/dialogs/CommandDialog.h"
+#include "editor/dialogs/CommandDialogs.h"
 #include "editor/dialogs/CommandPalette.h"
 #include "editor/dialogs/NewProjectDialog.h"
+#include "story/Cp932.h"
 #include "story/ProjectFile.h"
 #include "surface/WindowCanvas.h"
 #include "tests/editor/dialogs/DialogFixture.h"
@@ -330,6 +333,45 @@ TEST_F(MainWindowTest, OpenThroughTheMenuShowsTheLastPageAndThePictures) {
     EXPECT_EQ(window->imageBrowser().fileNames(), std::vector<std::string>{"back.bmp"});
     EXPECT_EQ(window->imageBrowser().selectedName(), "back.bmp");
     EXPECT_EQ(palette().scriptList().count(), 1);
+}
+
+// The presets of the opened project are the dialogs' lists; a section that has to be repaired
+// gets "初期設定" with the dialog's current settings.
+TEST_F(MainWindowTest, OpenTakesThePresetsIntoTheDialogsAndRepairsWithTheirSettings) {
+    story::Project project;
+    project.name = "presets";
+    project.pages = {story::newPageEntry(100)};
+    project.variables = {{0, "v"}};
+    story::TextPreset narration;
+    narration.name = story::utf8ToCp932("語り").text;
+    narration.size = 24;
+    project.textPresets = {narration};
+    project.choicePresets = {narration};
+    fs::create_directories(start.path() / "presets");
+    ASSERT_TRUE(story::writeProject(start.path() / "presets", project, {}));
+    // Cut the file after the choice presets' title: that section must be repaired.
+    std::string file;
+    {
+        std::ifstream in(start.path() / "presets" / "presets.qsf", std::ios::binary);
+        file.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const std::string choiceHeader = "\r\n" + story::utf8ToCp932("選択肢の設定").text;
+    ASSERT_NE(file.find(choiceHeader), std::string::npos);
+    start.write("presets/presets.qsf",
+                file.substr(0, file.find(choiceHeader) + choiceHeader.size() + 2));
+
+    auto* choice = static_cast<ChoiceDialog*>(window->commandDialogs()[5]);
+    choice->values.size = 33;
+    window->openProjectFile(start.path() / "presets" / "presets.qsf");
+
+    auto* text = static_cast<TextDialog*>(window->commandDialogs()[2]);
+    auto* textPresets = text->findChild<QComboBox*>(QStringLiteral("1033"));
+    ASSERT_NE(textPresets, nullptr);
+    EXPECT_EQ(textPresets->itemText(0), QStringLiteral("語り"));
+    const std::vector<story::TextPreset>& repaired = window->projectData().project.choicePresets;
+    ASSERT_EQ(repaired.size(), 1u);
+    EXPECT_EQ(repaired[0].name, story::utf8ToCp932("初期設定").text);
+    EXPECT_EQ(repaired[0].size, 33);
 }
 
 TEST_F(MainWindowTest, AProjectThatCannotBeReadLeavesTheEditorAsItWas) {
