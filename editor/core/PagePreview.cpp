@@ -10,6 +10,23 @@ namespace fs = std::filesystem;
 namespace {
 using story::CommandKind;
 
+// The files of the page's Image and Over lines, in their order.
+std::vector<fs::path> picturePaths(const ProjectData& data, const fs::path& projectFolder) {
+    std::vector<fs::path> paths;
+    for (std::size_t i = 0; i + 1 < data.lines.size(); ++i) {
+        const std::string& line = data.lines[i];
+        const CommandKind kind = story::commandKindOf(line);
+        if (kind == CommandKind::Image) {
+            paths.push_back(story::storyFilePath(projectFolder, story::kPictureFolder,
+                                                 story::parseImage(line).file));
+        } else if (kind == CommandKind::Over) {
+            paths.push_back(story::storyFilePath(projectFolder, story::kPictureFolder,
+                                                 story::parseOver(line).file));
+        }
+    }
+    return paths;
+}
+
 constexpr surface::ColorRef kBlack = 0;
 
 surface::ColorRef textColourOf(const story::TextBlock& block) {
@@ -131,6 +148,7 @@ PagePreview::ComposedKey PagePreview::composedKeyOf(const ProjectData& data,
 }
 
 bool PagePreview::composePictures(const ProjectData& data, const fs::path& projectFolder) {
+    cache_.prefetch(picturePaths(data, projectFolder));
     // Each picture line draws into the display slot and commits it to the base slot; only
     // the last commit can be seen, since the display slot is recomposed from the base slot
     // afterwards. So the pictures are drawn straight into the base slot.

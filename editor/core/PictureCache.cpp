@@ -1,5 +1,8 @@
 #include "editor/core/PictureCache.h"
 
+#include <atomic>
+#include <set>
+#include <thread>
 #include <utility>
 
 namespace editor {
@@ -26,15 +29,13 @@ bool PictureCache::borrow(surface::Surface& pictures, int slot, const fs::path& 
     const fs::file_time_type modified = fs::last_write_time(path, timeError);
     const std::string key = path.string();
     const bool known = !sizeError && !timeError;
-    const auto found = entries_.find(key);
-    if (known && found != entries_.end() && found->second.fileSize == fileSize &&
-        found->second.modified == modified) {
-        std::swap(pictures.slot(slot), found->second.picture);
+    if (known && holds(key, fileSize, modified)) {
+        std::swap(pictures.slot(slot), entries_.find(key)->second.picture);
         lent_ = key;
         lending_ = true;
         return true;
     }
-    if (found != entries_.end()) {
+    if (const auto found = entries_.find(key); found != entries_.end()) {
         bytes_ -= found->second.picture.bits.size();
         entries_.erase(found);
     }
@@ -57,6 +58,72 @@ bool PictureCache::borrow(surface::Surface& pictures, int slot, const fs::path& 
     lent_ = key;
     lending_ = true;
     return true;
+}
+
+void PictureCache::prefetch(const std::vector<fs::path>& paths) {
+    struct Job {
+        std::string key;
+        std::uintmax_t fileSize = 0;
+        fs::file_time_type modified;
+        surface::Slot picture;
+    };
+    if (lending_) {
+        return;
+    }
+    std::vector<Job> jobs;
+    std::set<std::string> listed;
+    for (const fs::path& path : paths) {
+        std::error_code sizeError;
+        std::error_code timeError;
+        const std::uintmax_t fileSize = fs::file_size(path, sizeError);
+        const fs::file_time_type modified = fs::last_write_time(path, timeError);
+        std::string key = path.string();
+        if (sizeError || timeError || holds(key, fileSize, modified) || !listed.insert(key).second)
+            continue;
+        jobs.push_back({std::move(key), fileSize, modified, {}});
+    }
+    if (jobs.size() < 2) {
+        return;  // one picture gains nothing from a second thread
+    }
+    std::atomic<std::size_t> next{0};
+    const auto decode = [&jobs, &next] {
+        surface::Surface decoder;
+        decoder.Init(nullptr, 1);
+        for (std::size_t i = next++; i < jobs.size(); i = next++) {
+            if (decoder.Load(0, jobs[i].key.c_str())) jobs[i].picture = std::move(decoder.slot(0));
+            decoder.slot(0) = surface::Slot{};
+        }
+    };
+    std::thread helper(decode);
+    decode();
+    helper.join();
+    for (Job& job : jobs) {
+        if (!job.picture.empty()) keep(job.key, job.fileSize, job.modified, std::move(job.picture));
+    }
+}
+
+bool PictureCache::holds(const std::string& key, std::uintmax_t fileSize,
+                         fs::file_time_type modified) const {
+    const auto found = entries_.find(key);
+    return found != entries_.end() && found->second.fileSize == fileSize &&
+           found->second.modified == modified;
+}
+
+void PictureCache::keep(const std::string& key, std::uintmax_t fileSize,
+                        fs::file_time_type modified, surface::Slot picture) {
+    const std::size_t size = picture.bits.size();
+    if (size > kMaxBytes) {
+        return;
+    }
+    if (const auto found = entries_.find(key); found != entries_.end()) {
+        bytes_ -= found->second.picture.bits.size();
+        entries_.erase(found);
+    }
+    if (bytes_ + size > kMaxBytes) {
+        clear();
+    }
+    bytes_ += size;
+    entries_[key] = Entry{fileSize, modified, std::move(picture)};
 }
 
 void PictureCache::giveBack(surface::Surface& pictures, int slot) {

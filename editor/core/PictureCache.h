@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "surface/Surface.h"
 
@@ -26,11 +27,22 @@ public:
     // time; the slot must not be changed while it is lent.
     bool borrow(surface::Surface& pictures, int slot, const std::filesystem::path& path);
     void giveBack(surface::Surface& pictures, int slot);
+    // Decodes the pictures of these files that are not cached yet (or changed) on two threads,
+    // so that a page of new pictures uses both cores; load and borrow then find them. A file
+    // that cannot be read is left to load, which reports it.
+    void prefetch(const std::vector<std::filesystem::path>& paths);
     // Forgets every picture.
     void clear();
     std::size_t size() const { return entries_.size(); }
 
 private:
+    // Whether the file's picture is cached as it is on disk now.
+    bool holds(const std::string& key, std::uintmax_t fileSize,
+               std::filesystem::file_time_type modified) const;
+    // Keeps the picture under the key, dropping older pictures when the cache would be full.
+    void keep(const std::string& key, std::uintmax_t fileSize,
+              std::filesystem::file_time_type modified, surface::Slot picture);
+
     struct Entry {
         std::uintmax_t fileSize = 0;
         std::filesystem::file_time_type modified;

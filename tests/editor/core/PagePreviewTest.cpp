@@ -229,6 +229,33 @@ TEST_F(PagePreviewTest, AnUnchangedPictureComesFromTheCacheAndAChangedOneIsReadA
     EXPECT_EQ(shown(15, 5), 0u);
 }
 
+// New pictures are decoded on two threads before the page is composed; the page looks as if
+// each line had read its own picture, and a file that cannot be read is reported once.
+TEST_F(PagePreviewTest, APageOfNewPicturesIsComposedInOrderAndABrokenOneReportedOnce) {
+    std::vector<std::string> messages;
+    surface::MemoryCanvas window(kWidth, kHeight);
+    PagePreview fresh(&window, [&messages](const std::string& text, const std::string&) {
+        messages.push_back(text);
+    });
+    fresh.resize(kWidth, kHeight);
+    const surface::ColorRef colours[] = {0x0000FF, 0x00FF00, 0xFF0000, 0x00FFFF};
+    folder.write("img/broken.bmp", "BM broken");
+    std::vector<std::string> lines = {kBackground, "Over,broken.bmp,0,0,-16777216,-1,0"};
+    for (int i = 0; i < 4; ++i) {
+        const std::string name = "mark" + std::to_string(i) + ".bmp";
+        writePicture(folder.path(), name, 8, 8, colours[i], colours[i]);
+        lines.push_back("Over," + name + "," + std::to_string(4 * i) + ",0,-16777216,-1,0");
+    }
+    setPage(lines, {});
+    fresh.RenderPage(data, folder.path(), {});
+
+    const surface::Slot& shownSlot = fresh.pictures().slot(PagePreview::DisplaySlot);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(pixelOf(shownSlot, 4 * i + 1, 1), colours[i]) << i;
+    EXPECT_EQ(pixelOf(shownSlot, 40, 1), kGrey);
+    EXPECT_EQ(messages.size(), 1u);
+    EXPECT_EQ(fresh.cache().size(), 5u);
+}
+
 TEST_F(PagePreviewTest, TheImageLinesBlankDoesNotHideItsPicture) {
     setPage({"Image,grey.bmp ,10,0,0,0"}, {});
     render();
