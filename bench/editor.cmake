@@ -8,7 +8,7 @@ if(TARGET editor_core AND TARGET sample_game)
     ${CMAKE_CURRENT_LIST_DIR}/editor/OpenProjectBench.cpp
     ${CMAKE_CURRENT_LIST_DIR}/editor/PreviewBench.cpp
     ${CMAKE_CURRENT_LIST_DIR}/editor/ImageBrowserBench.cpp)
-  target_link_libraries(bench_editor PRIVATE editor_core sample_game test_support_pictures
+  target_link_libraries(bench_editor PRIVATE editor_core sample_game test_support test_support_pictures
                         benchmark::benchmark benchmark::benchmark_main)
   # The page map's redraw needs the window library.
   if(TARGET editor_window)

@@ -17,11 +17,11 @@
 #include <vector>
 
 #include <time.h>
-#include <unistd.h>
 
 #include "editor/core/ImageBrowser.h"
 #include "surface/Surface.h"
 #include "tests/support/PictureWriters.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -40,8 +40,6 @@ constexpr int kClientHeight = 320;
 class PictureFolder {
 public:
     PictureFolder() {
-        std::string pattern = (fs::temp_directory_path() / "bench_browser_XXXXXX").string();
-        folder_ = mkdtemp(pattern.data());
         const std::vector<std::uint8_t> rgb = surface::pictures::PhotoLikeRgb(kWidth, kHeight);
         const fs::path jpeg = folder_ / "master.jpg";
         const fs::path png = folder_ / "master.png";
@@ -79,15 +77,12 @@ public:
             files_.push_back(file);
         }
     }
-    ~PictureFolder() {
-        std::error_code error;
-        fs::remove_all(folder_, error);
-    }
     fs::path img() const { return folder_ / "img"; }
     const std::vector<fs::path>& files() const { return files_; }
 
 private:
-    fs::path folder_;
+    test_support::TempFolder temp_;
+    const fs::path& folder_ = temp_.path();
     std::vector<fs::path> files_;
 };
 

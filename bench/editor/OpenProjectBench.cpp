@@ -9,6 +9,7 @@
 
 #include "editor/core/ProjectOperations.h"
 #include "story/ProjectFile.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -49,20 +50,15 @@ story::Project bigProject() {
 class ProjectFolder {
 public:
     ProjectFolder() {
-        std::string pattern = (fs::temp_directory_path() / "bench_editor_XXXXXX").string();
-        folder_ = mkdtemp(pattern.data());
         if (!story::writeProject(folder_, bigProject(), {})) {
             std::abort();
         }
     }
-    ~ProjectFolder() {
-        std::error_code error;
-        fs::remove_all(folder_, error);
-    }
     const fs::path& folder() const { return folder_; }
 
 private:
-    fs::path folder_;
+    test_support::TempFolder temp_;
+    const fs::path& folder_ = temp_.path();
 };
 
 const ProjectFolder& projectFolder() {

@@ -15,6 +15,7 @@
 
 #include "editor/core/PagePreview.h"
 #include "story/StoryFileNames.h"
+#include "tests/support/TempFolder.h"
 #include "tools/sample_game/PictureFiles.h"
 
 namespace {
@@ -45,8 +46,6 @@ sample_game::Canvas detailedPicture(int width, int height, int seed) {
 class PreviewFolder {
 public:
     PreviewFolder() {
-        std::string pattern = (fs::temp_directory_path() / "bench_preview_XXXXXX").string();
-        folder_ = mkdtemp(pattern.data());
         fs::create_directories(folder_ / "img");
         write("back.jpg", kWidth, kHeight, 0);
         write("chara.png", 300, 400, 1);
@@ -57,10 +56,6 @@ public:
             write(name, 640, 480, 10 + i);
             pageNames_.push_back(name);
         }
-    }
-    ~PreviewFolder() {
-        std::error_code error;
-        fs::remove_all(folder_, error);
     }
     const fs::path& folder() const { return folder_; }
     const std::vector<std::string>& pageNames() const { return pageNames_; }
@@ -73,7 +68,8 @@ private:
         }
     }
 
-    fs::path folder_;
+    test_support::TempFolder temp_;
+    const fs::path& folder_ = temp_.path();
     std::vector<std::string> pageNames_;
 };
 
