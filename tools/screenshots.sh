@@ -31,7 +31,11 @@ build/bin/Corvane "$work/sample-game/sample-game.qsf" >/dev/null 2>&1 &
 pids+=($!)
 map=$(xdotool search --sync --onlyvisible --name '^ページ$' | head -n1)
 sleep 2
-import -window root docs/editor.png
+# Page 101 (the second label of the first column) opened for editing by a double-click, so
+# the preview shows its picture and text box and the palette its script.
+xdotool mousemove --window "$map" 40 77 click --repeat 2 --delay 80 1
+sleep 2
+import -window root -crop 1040x660+0+0 docs/editor.png
 import -window "$map" docs/page-map.png
 
 (cd "$work/sample-game" && exec ./sample-game) >/dev/null 2>&1 &
