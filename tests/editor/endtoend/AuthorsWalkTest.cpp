@@ -1,0 +1,348 @@
+// A new author's walk through the real editor on an X server of the test's own, with real
+// clicks and keys: a project created through the menu, pictures copied into img and the image
+// browser rescanned, page 100 written through the palette, the browser, the dialogs and the
+// preview (a background, an overlay placed by dragging, a text whose box is drawn with the
+// mouse, a Next), saved and checked on disk, then "実行" and the game's pixels.
+#include <gtest/gtest.h>
+#include <sys/types.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <thread>
+
+#include "tests/support/AudioFiles.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/PictureWriters.h"
+#include "tests/support/XSession.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using surface::pictures::WriteOneColour;
+using surface::pictures::WriteRgb;
+
+bool hasProgram(const char* name) {
+    return std::system((std::string("command -v ") + name + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The palette's kinds in its own order.
+enum Kind { kImage, kOver, kText, kMid, kWav, kSelect, kParam, kSepa, kSleep, kNext };
+
+class AuthorsWalk : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!hasProgram("Xvfb") || !hasProgram("xdotool")) GTEST_SKIP() << "no Xvfb or xdotool";
+        root_ = fs::temp_directory_path() / ("corvane_walk_" + std::to_string(::getpid()));
+        fs::remove_all(root_);
+        fs::create_directories(start());
+        fs::create_directories(root_ / "runtime");
+        fs::permissions(root_ / "runtime", fs::perms::owner_all);
+        x_ = std::make_unique<XSession>(1280, 800);
+        ASSERT_TRUE(x_->ok()) << "Xvfb did not start";
+
+        ChildProcess::Options options;
+        options.workingFolder = start();
+        options.output = root_ / "corvane.log";
+        options.environment = {{"DISPLAY", x_->display()},
+                               {"QT_QPA_PLATFORM", "xcb"},
+                               {"XDG_RUNTIME_DIR", (root_ / "runtime").string()},
+                               {"CORVANE_MESSAGES_TO_STDERR", "1"},
+                               {"LUMETTO_MESSAGES_TO_STDERR", "1"},
+                               {"SDL_AUDIODRIVER", "dummy"}};
+        ASSERT_TRUE(editor_.start({CORVANE}, options));
+        const std::optional<std::string> window = x_->findWindow("Zirudera", 20s);
+        ASSERT_TRUE(window) << "the editor's window did not appear";
+        main_ = *window;
+    }
+
+    void TearDown() override {
+        if (gamePid_ > 0) ::kill(gamePid_, SIGTERM);
+        editor_.terminate();
+        x_.reset();
+        if (!HasFailure()) {
+            fs::remove_all(root_);
+        } else {
+            std::cerr << "kept for inspection: " << root_ << "\n"
+                      << readFile(root_ / "corvane.log");
+        }
+    }
+
+    fs::path start() const { return root_ / "start"; }
+
+    std::string xdotool(const std::string& arguments) {
+        return runCommand("xdotool " + arguments, {{"DISPLAY", x_->display()}});
+    }
+
+    // Opens the menu bar's first pop-up, walks `right` pop-ups and chooses the first item.
+    void chooseFirstItem(int right) {
+        x_->click(main_, 25, 10);
+        std::this_thread::sleep_for(400ms);
+        for (int i = 0; i < right; ++i) {
+            x_->key("Right");
+            std::this_thread::sleep_for(200ms);
+        }
+        x_->key("Down");
+        std::this_thread::sleep_for(200ms);
+        x_->key("Return");
+    }
+
+    fs::path createProject(const std::string& name) {
+        chooseFirstItem(0);  // ファイル > 新規作成
+        const std::optional<std::string> dialog = x_->findWindow("新規作成", 15s);
+        EXPECT_TRUE(dialog) << "the new-project dialog did not appear";
+        if (!dialog) return {};
+        xdotool("windowfocus --sync " + *dialog + " type --delay 30 " + name);
+        std::this_thread::sleep_for(300ms);
+        x_->key("Return");
+        const fs::path project = start() / name;
+        EXPECT_TRUE(waitForPath(project / (name + ".qsf"), 15s)) << "no project";
+        palette_ = x_->findWindow("動作命令", 5s).value_or("");
+        browser_ = x_->findWindow("絵", 5s).value_or("");
+        EXPECT_FALSE(palette_.empty() || browser_.empty());
+        return project;
+    }
+
+    // A point of the palette given in its dialog units (190 x 121).
+    std::pair<int, int> paletteAt(double unitsX, double unitsY) {
+        const std::vector<int> size = x_->geometry(palette_);
+        return {static_cast<int>(unitsX * size[2] / 190.0),
+                static_cast<int>(unitsY * size[3] / 121.0)};
+    }
+
+    // Picks a kind in the palette and waits for its dialog.
+    std::string openKind(Kind kind, const std::string& title) {
+        const auto [x, y] = paletteAt(20, 17);
+        x_->click(palette_, x, y);
+        std::this_thread::sleep_for(200ms);
+        // The list keeps the keyboard: Home, then Down to the kind.
+        x_->key("Home");
+        for (int i = 0; i < kind; ++i) x_->key("Down");
+        const std::optional<std::string> dialog = x_->findWindow(title, 10s);
+        EXPECT_TRUE(dialog) << "the dialog " << title << " did not appear";
+        return dialog.value_or("");
+    }
+
+    void save() {
+        const auto [x, y] = paletteAt(45, 109);
+        x_->click(palette_, x, y);  // 決定(保存)
+    }
+
+    // The `index`th thumbnail of the browser's grid of 120 x 120 cells.
+    void pickPicture(int index) {
+        const int columns = std::max(1, x_->geometry(browser_)[2] / 120);
+        x_->click(browser_, 120 * (index % columns) + 60, 120 * (index / columns) + 50);
+        std::this_thread::sleep_for(300ms);
+    }
+
+    // A left-button drag on the main window's preview, with real pointer moves.
+    void dragOnPreview(std::pair<int, int> from, std::pair<int, int> to) {
+        const auto move = [this](int x, int y) {
+            xdotool("mousemove --window " + main_ + " " + std::to_string(x) + " " +
+                    std::to_string(y));
+            std::this_thread::sleep_for(150ms);
+        };
+        move(from.first, from.second);
+        xdotool("mousedown 1");
+        move((from.first + to.first) / 2, (from.second + to.second) / 2);
+        move(to.first, to.second);
+        xdotool("mouseup 1");
+        std::this_thread::sleep_for(300ms);
+    }
+
+    // OK of a command dialog: the focus goes to the dialog, Return presses its default button.
+    void confirm(const std::string& dialog) {
+        xdotool("windowfocus --sync " + dialog);
+        x_->key("Return");
+        std::this_thread::sleep_for(300ms);
+    }
+
+    // The OK button of a dialog whose focus stays in a text edit: found on the dialog's
+    // bottom row, left of "ｷｬﾝｾﾙ".
+    void clickOk(const std::string& dialog) {
+        const std::vector<int> size = x_->geometry(dialog);
+        x_->click(dialog, size[2] - kOkFromRight, size[3] - kOkFromBottom);
+        std::this_thread::sleep_for(300ms);
+    }
+
+    std::string waitForGame(const std::string& name) {
+        std::string game;
+        for (int i = 0; i < 150 && game.empty(); ++i) {
+            std::istringstream(xdotool("search --onlyvisible --class '^" + name + "$'")) >> game;
+            if (game.empty()) std::this_thread::sleep_for(100ms);
+        }
+        if (!game.empty()) std::istringstream(xdotool("getwindowpid " + game)) >> gamePid_;
+        return game;
+    }
+
+    static bool waitForPath(const fs::path& path, std::chrono::milliseconds timeout) {
+        const auto end = std::chrono::steady_clock::now() + timeout;
+        while (!fs::exists(path) && std::chrono::steady_clock::now() < end)
+            std::this_thread::sleep_for(100ms);
+        return fs::exists(path);
+    }
+
+    static bool waitForText(const fs::path& file, const std::string& text) {
+        for (int i = 0; i < 100; ++i) {
+            if (readFile(file).find(text) != std::string::npos) return true;
+            std::this_thread::sleep_for(100ms);
+        }
+        return false;
+    }
+
+    static constexpr int kOkFromRight = 130;
+    static constexpr int kKeyBoxFromBottom = 104;
+    static constexpr int kOkFromBottom = 20;
+
+    fs::path root_;
+    std::unique_ptr<XSession> x_;
+    ChildProcess editor_;
+    std::string main_;
+    std::string palette_;
+    std::string browser_;
+    pid_t gamePid_ = -1;
+};
+
+bool colourAt(const Screenshot& shot, int x, int y, std::vector<int> rgb) {
+    return near(shot.pixel(x, y), rgb, 8);
+}
+
+// Light (text) pixels inside a rectangle of the shot.
+int whitePixels(const Screenshot& shot, int left, int top, int width, int height) {
+    int count = 0;
+    for (int y = top; y < top + height; ++y)
+        for (int x = left; x < left + width; ++x) {
+            const std::vector<int> p = shot.pixel(x, y);
+            count += p[0] > 160 && p[1] > 160 && p[2] > 160;
+        }
+    return count;
+}
+
+// The files an author copies into a new project: a blue background, an overlay whose upper
+// half is white (the key) and whose lower half is red, a
+// third picture, a MIDI file and a WAV file. The game keys the colour of the picture's top
+// left pixel, whatever the dialog's label says about the lower left.
+void copyAuthorsFiles(const fs::path& project) {
+    ASSERT_TRUE(WriteOneColour(project / "img" / "back.bmp", 640, 480, 0xFF0000));
+    std::vector<std::uint8_t> overlay;
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const auto other = static_cast<std::uint8_t>(y < 32 ? 255 : 0);
+            overlay.insert(overlay.end(), {255, other, other});
+        }
+    ASSERT_TRUE(WriteRgb(project / "img" / "over.bmp", 64, 64, overlay));
+    ASSERT_TRUE(WriteOneColour(project / "img" / "third.bmp", 32, 32, 0x00FF00));
+    platform::testing_audio::writeMidi(project / "mid" / "tune.mid", {{0, 480, 60}}, 960);
+    platform::testing_audio::writeLevelWav(project / "wav" / "ding.wav", 4000, 0.2);
+}
+
+TEST_F(AuthorsWalk, WritesAPageWithTheMouseAndPlaysItInTheGame) {
+    const fs::path project = createProject("Walk");
+    ASSERT_FALSE(palette_.empty() || browser_.empty());
+    copyAuthorsFiles(project);
+    x_->click(browser_, 100, 250, 3);  // rescan
+    std::this_thread::sleep_for(500ms);
+
+    std::string dialog = openKind(kImage, "背景");
+    ASSERT_FALSE(dialog.empty());
+    pickPicture(0);
+    confirm(dialog);
+    ASSERT_TRUE(x_->waitFor(
+        main_,
+        [](const Screenshot& s) {
+            return colourAt(s, 300, 200, {0, 0, 255});
+        },
+        10s));
+
+    // The overlay appears at the top left; it is dragged 200 pixels right and down, and its
+    // lower left colour is made transparent.
+    dialog = openKind(kOver, "重ね合わせ");
+    ASSERT_FALSE(dialog.empty());
+    pickPicture(1);
+    ASSERT_TRUE(x_->waitFor(
+        main_,
+        [](const Screenshot& s) {
+            return colourAt(s, 20, 60, {255, 0, 0});
+        },
+        10s))
+        << "the picked overlay is not shown at the top left";
+    dragOnPreview({20, 30}, {220, 230});
+    const std::vector<int> overlaySize = x_->geometry(dialog);
+    x_->click(dialog, 24, overlaySize[3] - kKeyBoxFromBottom);  // 透明色を使う(左下の色)
+    confirm(dialog);
+
+    // The text is typed; the dialog covers the preview's upper part and the palette its lower
+    // left, so the box is drawn in the part that shows.
+    dialog = openKind(kText, "文字表示");
+    ASSERT_FALSE(dialog.empty());
+    const std::vector<int> textSize = x_->geometry(dialog);
+    x_->click(dialog, textSize[2] * 2 / 3, textSize[3] / 2);
+    xdotool("type --delay 30 Hello");
+    dragOnPreview({360, 400}, {620, 470});
+    clickOk(dialog);
+
+    // Music and a sound: a click on the list's first entry, then End picks its file.
+    for (const auto& [kind, title] : {std::pair{kMid, "音楽"}, std::pair{kWav, "効果音"}}) {
+        dialog = openKind(kind, title);
+        ASSERT_FALSE(dialog.empty());
+        x_->click(dialog, x_->geometry(dialog)[2] / 2, 20);
+        x_->key("End");
+        confirm(dialog);
+    }
+
+    save();
+    ASSERT_TRUE(waitForText(project / "dat" / "1.dat", "Wav,")) << "page 100 not written";
+    const std::string page = readFile(project / "dat" / "1.dat");
+    EXPECT_EQ(page,
+              "100\r\n"
+              "Image,back.bmp ,0,0,0,0\r\n"
+              "Over,over.bmp,220,211,-33554432,-1,0\r\n"
+              "Text,1,360,381,260,70,20,255,255,255,-1,0,0,0\r\n"
+              "/,Hello\r\n"
+              "Mid,tune.mid,0,0\r\n"
+              "Wav,ding.wav,0\r\n");
+
+    // The game opens on its title; clicks begin page 100, which shows the overlay keyed and
+    // the text typed out in its box.
+    chooseFirstItem(2);  // 実行 > 実行
+    const std::string game = waitForGame("Walk");
+    ASSERT_FALSE(game.empty()) << "the game's window did not appear";
+    Screenshot shot;
+    int top = -1;  // where the picture begins under the game's menu bar
+    for (int i = 0; i < 15 && top < 0; ++i) {
+        x_->click(game, 600, 100);
+        if (x_->waitFor(
+                game,
+                [](const Screenshot& s) {
+                    return colourAt(s, 600, 60, {0, 0, 255});
+                },
+                1s, &shot)) {
+            for (int y = 0; y < 60 && top < 0; ++y)
+                if (colourAt(shot, 600, y, {0, 0, 255})) top = y;
+        }
+    }
+    ASSERT_GE(top, 0) << "the game does not show page 100's background";
+    EXPECT_TRUE(x_->waitFor(
+        game,
+        [top](const Screenshot& s) {
+            return colourAt(s, 230, top + 220, {0, 0, 255}) &&
+                   colourAt(s, 230, top + 260, {255, 0, 0}) &&
+                   whitePixels(s, 360, top + 381, 260, 70) > 20;
+        },
+        10s, &shot))
+        << "overlay " << shot.pixel(230, top + 220)[0] << " keyed " << shot.pixel(230, top + 260)[2]
+        << " text " << whitePixels(shot, 360, top + 381, 260, 70);
+}
+
+}  // namespace
