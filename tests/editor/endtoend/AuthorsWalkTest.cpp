@@ -37,6 +37,21 @@ std::string readFile(const fs::path& path) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// Inside the page map's label of table entry `index` while the map is not scrolled.
+std::pair<int, int> label(int index) {
+    return {30 + 60 * (index / 10) + 6, 30 + 40 * (index % 10) + 5};
+}
+
+// Pixels of the label box of `index` that have the colour {r, g, b}.
+int labelPixels(const Screenshot& shot, int index, const std::vector<int>& colour) {
+    int count = 0;
+    for (int y = 0; y < 14; ++y)
+        for (int x = 0; x < 20; ++x)
+            count +=
+                near(shot.pixel(30 + 60 * (index / 10) + x, 30 + 40 * (index % 10) + y), colour, 8);
+    return count;
+}
+
 // The palette's kinds in its own order.
 enum Kind { kImage, kOver, kText, kMid, kWav, kSelect, kParam, kSepa, kSleep, kNext };
 
@@ -176,6 +191,38 @@ protected:
         std::this_thread::sleep_for(300ms);
     }
 
+    // Clicks at an offset inside a dialog, then presses keys and types text there if given.
+    void clickIn(const std::string& dialog, std::pair<int, int> at, const std::string& keys = {},
+                 const std::string& text = {}) {
+        x_->click(dialog, at.first, at.second);
+        std::this_thread::sleep_for(200ms);
+        if (!keys.empty()) x_->key(keys);
+        if (!text.empty()) xdotool("type --delay 30 " + text);
+        std::this_thread::sleep_for(200ms);
+    }
+
+    // Replaces the text of the 文字表示 or 選択肢 dialog, which fills its right half.
+    void typeText(const std::string& dialog, const std::string& text) {
+        const std::vector<int> size = x_->geometry(dialog);
+        clickIn(dialog, {size[2] * 2 / 3, size[3] / 2}, "ctrl+a", text);
+    }
+
+    // Moves the pointer into a window with real motion, so the window sees it enter.
+    void moveIn(const std::string& window, std::pair<int, int> at) {
+        xdotool("mousemove --window " + window + " " + std::to_string(at.first) + " " +
+                std::to_string(at.second));
+        std::this_thread::sleep_for(200ms);
+    }
+
+    void mapDrag(const std::string& map, std::pair<int, int> from, std::pair<int, int> to) {
+        moveIn(map, from);
+        xdotool("mousedown 1");
+        moveIn(map, {from.first + 20, from.second + 10});
+        moveIn(map, to);
+        xdotool("mouseup 1");
+        std::this_thread::sleep_for(300ms);
+    }
+
     std::string waitForGame(const std::string& name) {
         std::string game;
         for (int i = 0; i < 150 && game.empty(); ++i) {
@@ -286,9 +333,7 @@ TEST_F(AuthorsWalk, WritesAPageWithTheMouseAndPlaysItInTheGame) {
     // left, so the box is drawn in the part that shows.
     dialog = openKind(kText, "文字表示");
     ASSERT_FALSE(dialog.empty());
-    const std::vector<int> textSize = x_->geometry(dialog);
-    x_->click(dialog, textSize[2] * 2 / 3, textSize[3] / 2);
-    xdotool("type --delay 30 Hello");
+    typeText(dialog, "Hello");
     dragOnPreview({360, 400}, {620, 470});
     clickOk(dialog);
 
@@ -343,6 +388,139 @@ TEST_F(AuthorsWalk, WritesAPageWithTheMouseAndPlaysItInTheGame) {
         10s, &shot))
         << "overlay " << shot.pixel(230, top + 220)[0] << " keyed " << shot.pixel(230, top + 260)[2]
         << " text " << whitePixels(shot, 360, top + 381, 260, 70);
+}
+
+// Offsets inside the dialogs, from their layouts at the dialogs' fixed sizes.
+constexpr std::pair<int, int> kParamPlus{283, 52};       // 変数: "+" in 演算
+constexpr std::pair<int, int> kParamUseNumber{17, 240};  // 変数: 数を作用させる。
+constexpr std::pair<int, int> kParamNumber{218, 240};    // 変数: 数
+constexpr std::pair<int, int> kSepaGreater{283, 53};     // 変数で分岐: ">" in 演算
+constexpr std::pair<int, int> kSepaUseNumber{17, 240};   // 変数で分岐: 数と比較
+constexpr std::pair<int, int> kSepaNumber{170, 240};     // 変数で分岐: 数
+constexpr std::pair<int, int> kSelectPage{151, 245};     // 選択肢: 次のページ
+
+// A story that branches: page 100 adds 1 to a variable and shows a text; page 101 offers two
+// choices, back to 100 or to stay, and branches to page 100 when the variable is above 1. The map
+// then links 100 to 101, renames 101 and takes the author back to page 100.
+TEST_F(AuthorsWalk, WritesABranchingStoryLinksItOnTheMapAndPlaysIt) {
+    const fs::path project = createProject("Story");
+    ASSERT_FALSE(palette_.empty() || browser_.empty());
+    copyAuthorsFiles(project);
+    x_->click(browser_, 100, 250, 3);  // rescan
+    std::this_thread::sleep_for(500ms);
+
+    std::string dialog = openKind(kImage, "背景");
+    ASSERT_FALSE(dialog.empty());
+    pickPicture(0);
+    confirm(dialog);
+    dialog = openKind(kParam, "変数");
+    ASSERT_FALSE(dialog.empty());
+    clickIn(dialog, kParamPlus);
+    clickIn(dialog, kParamUseNumber);
+    clickIn(dialog, kParamNumber, "ctrl+a", "1");
+    confirm(dialog);
+    dialog = openKind(kText, "文字表示");
+    ASSERT_FALSE(dialog.empty());
+    typeText(dialog, "Hello");
+    clickOk(dialog);
+    save();
+    ASSERT_TRUE(waitForText(project / "dat" / "1.dat", "Text,")) << "page 100 not written";
+
+    dialog = openKind(kSepa, "変数で分岐");
+    ASSERT_FALSE(dialog.empty());
+    clickIn(dialog, kSepaGreater);
+    clickIn(dialog, kSepaUseNumber);
+    clickIn(dialog, kSepaNumber, "ctrl+a", "1");
+    confirm(dialog);
+    dialog = openKind(kSelect, "選択肢");
+    ASSERT_FALSE(dialog.empty());
+    typeText(dialog, "Back");
+    clickOk(dialog);
+    dialog = openKind(kSelect, "選択肢");
+    ASSERT_FALSE(dialog.empty());
+    typeText(dialog, "Stay");
+    clickIn(dialog, kSelectPage);  // the list opens; Down and Return take 101
+    x_->key("Down");
+    x_->key("Return");
+    dragOnPreview({360, 400}, {620, 430});
+    clickOk(dialog);
+    save();
+    ASSERT_TRUE(waitForText(project / "dat" / "1.dat", "/,Stay")) << "page 101 not written";
+    EXPECT_EQ(readFile(project / "dat" / "1.dat"),
+              "100\r\n"
+              "Image,back.bmp ,0,0,0,0\r\n"
+              "Param,0,1,0,1,1\r\n"
+              "Text,1,150,245,340,80,20,255,255,255,-1,0,0,0\r\n"
+              "/,Hello\r\n"
+              "101\r\n"
+              "Sepa,0,1,0,1,1,100,0\r\n"
+              "Select,1,100,150,250,340,25,20,255,255,255,-1,0,0\r\n"
+              "/,Back\r\n"
+              "Select,1,101,360,381,260,30,20,255,255,255,-1,0,0\r\n"
+              "/,Stay\r\n");
+
+    // On the map: 100 dragged onto 101, 101 renamed by right click, 100 double-clicked.
+    const std::string map = x_->findWindow("ページ", 5s).value_or("");
+    ASSERT_FALSE(map.empty());
+    mapDrag(map, label(0), label(1));
+    ASSERT_TRUE(waitForText(project / "dat" / "1.dat", "/,Hello\r\nNext,101,0\r\n101\r\n"))
+        << "the link did not reach page 100's block";
+    moveIn(map, label(1));
+    xdotool("click 3");
+    const std::optional<std::string> name = x_->findWindow("名前入力ﾀﾞｲｱﾛｸﾞ", 15s);
+    ASSERT_TRUE(name) << "the name dialog did not appear";
+    xdotool("windowfocus --sync " + *name + " key ctrl+a type --delay 30 Choice");
+    std::this_thread::sleep_for(300ms);
+    x_->key("Return");
+    moveIn(map, label(0));
+    xdotool("click --repeat 2 --delay 80 1");
+    EXPECT_TRUE(x_->waitFor(
+        map,
+        [](const Screenshot& s) {
+            return labelPixels(s, 0, {255, 0, 0}) > 100;
+        },
+        10s))
+        << "page 100 is not current";
+    // Page 100 is shown for editing again: its background is in the preview.
+    EXPECT_TRUE(x_->waitFor(
+        main_,
+        [](const Screenshot& s) {
+            return colourAt(s, 600, 100, {0, 0, 255});
+        },
+        10s));
+    save();  // the name is kept in the project file with page 100 saved again
+    ASSERT_TRUE(waitForText(project / "Story.qsf", "Choice")) << readFile(project / "Story.qsf");
+    EXPECT_NE(readFile(project / "Story.qsf").find("\r\n100,1,101,"), std::string::npos)
+        << readFile(project / "Story.qsf");
+
+    // The game: the title, page 100's text, page 101's choices. Page 101 has no Next: a click
+    // beside its choices leads nowhere while the variable is 1. "Back" leads to page 100,
+    // whose second visit raises the variable to 2, so on page 101 the branch now makes a
+    // click beside the choices lead to page 100.
+    chooseFirstItem(2);  // 実行 > 実行
+    const std::string game = waitForGame("Story");
+    ASSERT_FALSE(game.empty()) << "the game's window did not appear";
+    const auto hello = [](const Screenshot& s) { return whitePixels(s, 150, 245, 340, 80) > 20; };
+    const auto choices = [](const Screenshot& s) {
+        return whitePixels(s, 150, 250, 340, 25) > 20 && whitePixels(s, 360, 381, 260, 30) > 20;
+    };
+    const auto helloOnly = [&](const Screenshot& s) { return hello(s) && !choices(s); };
+    bool shown = false;
+    for (int i = 0; i < 15 && !shown; ++i) {
+        x_->click(game, 600, 100);
+        shown = x_->waitFor(game, hello, 1s);
+    }
+    ASSERT_TRUE(shown) << "page 100's text is not shown";
+    x_->click(game, 600, 100);
+    ASSERT_TRUE(x_->waitFor(game, choices, 10s)) << "page 101's choices are not shown";
+    x_->click(game, 600, 100);
+    EXPECT_FALSE(x_->waitFor(game, helloOnly, 2s)) << "page 101 branched with the variable at 1";
+    x_->click(game, 200, 262);  // Back
+    ASSERT_TRUE(x_->waitFor(game, helloOnly, 10s)) << "the choice did not lead to page 100";
+    x_->click(game, 600, 100);
+    ASSERT_TRUE(x_->waitFor(game, choices, 10s)) << "page 101's choices are not shown again";
+    x_->click(game, 600, 100);
+    EXPECT_TRUE(x_->waitFor(game, helloOnly, 10s)) << "page 101 did not branch to page 100";
 }
 
 }  // namespace
