@@ -1,8 +1,9 @@
 // A new author's walk through the real editor on an X server of the test's own, with real
-// clicks and keys: a project created through the menu, pictures copied into img and the image
-// browser rescanned, page 100 written through the palette, the browser, the dialogs and the
-// preview (a background, an overlay placed by dragging, a text whose box is drawn with the
-// mouse, a Next), saved and checked on disk, then "実行" and the game's pixels.
+// clicks and keys: a project created through the menu, pictures, music and a sound copied into
+// its folders and the image browser rescanned, pages written through the palette, the browser,
+// the dialogs and the preview (pictures placed by dragging, text boxes drawn with the mouse),
+// saved, linked, renamed and reopened on the page map, checked on disk, then "実行" and the
+// game played through, checked in its pixels.
 #include <gtest/gtest.h>
 #include <sys/types.h>
 #include <unistd.h>
@@ -357,6 +358,12 @@ TEST_F(AuthorsWalk, WritesAPageWithTheMouseAndPlaysItInTheGame) {
               "/,Hello\r\n"
               "Mid,tune.mid,0,0\r\n"
               "Wav,ding.wav,0\r\n");
+    // The saved page, with no link yet, is followed by a new spare page, 101, in the project
+    // file's page table.
+    const std::string table = readFile(project / "Walk.qsf");
+    EXPECT_NE(table.find("maxC=2\r\n"), std::string::npos) << table;
+    EXPECT_NE(table.find("\r\n100,1,0,"), std::string::npos) << table;
+    EXPECT_NE(table.find("\r\n101,0,"), std::string::npos) << table;
 
     // The game opens on its title; clicks begin page 100, which shows the overlay keyed and
     // the text typed out in its box.
