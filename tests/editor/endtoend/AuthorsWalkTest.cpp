@@ -262,6 +262,16 @@ protected:
     pid_t gamePid_ = -1;
 };
 
+// Offsets inside the dialogs, from their layouts at the dialogs' fixed sizes.
+constexpr std::pair<int, int> kParamPlus{283, 52};       // 変数: "+" in 演算
+constexpr std::pair<int, int> kParamUseNumber{17, 240};  // 変数: 数を作用させる。
+constexpr std::pair<int, int> kParamNumber{218, 240};    // 変数: 数
+constexpr std::pair<int, int> kSepaGreater{283, 53};     // 変数で分岐: ">" in 演算
+constexpr std::pair<int, int> kSepaUseNumber{17, 240};   // 変数で分岐: 数と比較
+constexpr std::pair<int, int> kSepaNumber{170, 240};     // 変数で分岐: 数
+constexpr std::pair<int, int> kSelectPage{151, 245};     // 選択肢: 次のページ
+constexpr std::pair<int, int> kNextPage{94, 41};         // 次へ: 次のページの番号
+
 bool colourAt(const Screenshot& shot, int x, int y, std::vector<int> rgb) {
     return near(shot.pixel(x, y), rgb, 8);
 }
@@ -278,9 +288,9 @@ int whitePixels(const Screenshot& shot, int left, int top, int width, int height
 }
 
 // The files an author copies into a new project: a blue background, an overlay whose upper
-// half is white (the key) and whose lower half is red, a
-// third picture, a MIDI file and a WAV file. The game keys the colour of the picture's top
-// left pixel, whatever the dialog's label says about the lower left.
+// half is white (the key) and whose lower half is red, a third picture, a MIDI file and a WAV
+// file. The game keys the colour of the picture's top left pixel, whatever the dialog's label
+// says about the lower left.
 void copyAuthorsFiles(const fs::path& project) {
     ASSERT_TRUE(WriteOneColour(project / "img" / "back.bmp", 640, 480, 0xFF0000));
     std::vector<std::uint8_t> overlay;
@@ -295,6 +305,8 @@ void copyAuthorsFiles(const fs::path& project) {
     platform::testing_audio::writeLevelWav(project / "wav" / "ding.wav", 4000, 0.2);
 }
 
+// Page 100 with every picture and sound command, saved, checked on disk and shown by the game;
+// then reopened on the map and given a Next to the spare page that the save made.
 TEST_F(AuthorsWalk, WritesAPageWithTheMouseAndPlaysItInTheGame) {
     const fs::path project = createProject("Walk");
     ASSERT_FALSE(palette_.empty() || browser_.empty());
@@ -395,16 +407,34 @@ TEST_F(AuthorsWalk, WritesAPageWithTheMouseAndPlaysItInTheGame) {
         10s, &shot))
         << "overlay " << shot.pixel(230, top + 220)[0] << " keyed " << shot.pixel(230, top + 260)[2]
         << " text " << whitePixels(shot, 360, top + 381, 260, 70);
-}
 
-// Offsets inside the dialogs, from their layouts at the dialogs' fixed sizes.
-constexpr std::pair<int, int> kParamPlus{283, 52};       // 変数: "+" in 演算
-constexpr std::pair<int, int> kParamUseNumber{17, 240};  // 変数: 数を作用させる。
-constexpr std::pair<int, int> kParamNumber{218, 240};    // 変数: 数
-constexpr std::pair<int, int> kSepaGreater{283, 53};     // 変数で分岐: ">" in 演算
-constexpr std::pair<int, int> kSepaUseNumber{17, 240};   // 変数で分岐: 数と比較
-constexpr std::pair<int, int> kSepaNumber{170, 240};     // 変数で分岐: 数
-constexpr std::pair<int, int> kSelectPage{151, 245};     // 選択肢: 次のページ
+    // Back in the editor, page 100 is reopened on the map and given a Next to the new page
+    // 101, which its dialog now offers.
+    const std::string map = x_->findWindow("ページ", 5s).value_or("");
+    ASSERT_FALSE(map.empty());
+    moveIn(map, label(0));
+    xdotool("click --repeat 2 --delay 80 1");
+    ASSERT_TRUE(x_->waitFor(
+        map,
+        [](const Screenshot& s) {
+            return labelPixels(s, 0, {255, 0, 0}) > 100;
+        },
+        10s))
+        << "page 100 is not current";
+    dialog = openKind(kNext, "次へ");
+    ASSERT_FALSE(dialog.empty());
+    clickIn(dialog, kNextPage);  // the list opens; Down and Return take 101
+    x_->key("Down");
+    x_->key("Return");
+    confirm(dialog);
+    save();
+    ASSERT_TRUE(waitForText(project / "dat" / "1.dat", "Next,"));
+    EXPECT_NE(readFile(project / "dat" / "1.dat").find("Wav,ding.wav,0\r\nNext,101,0\r\n"),
+              std::string::npos)
+        << readFile(project / "dat" / "1.dat");
+    EXPECT_TRUE(waitForText(project / "Walk.qsf", "\r\n100,1,101,"))
+        << readFile(project / "Walk.qsf");
+}
 
 // A story that branches: page 100 adds 1 to a variable and shows a text; page 101 offers two
 // choices, back to 100 or to stay, and branches to page 100 when the variable is above 1. The map
