@@ -326,7 +326,7 @@ TEST_F(AuthorsWalk, WritesAPageWithTheMouseAndPlaysItInTheGame) {
         10s));
 
     // The overlay appears at the top left; it is dragged 200 pixels right and down, and its
-    // lower left colour is made transparent.
+    // key colour is made transparent.
     dialog = openKind(kOver, "重ね合わせ");
     ASSERT_FALSE(dialog.empty());
     pickPicture(1);
