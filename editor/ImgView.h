@@ -54,9 +54,11 @@ private:
     void onScrollAction(int action);
     void syncScrollBar();
 
+    // Declared before the browser, so it outlives the browser's worker threads, which are
+    // joined when the browser dies and may still set it until then.
+    std::atomic<bool> repaintQueued_{false};
     ImageBrowser browser_;
     QScrollBar* scrollBar_ = nullptr;
-    std::atomic<bool> repaintQueued_{false};
 };
 
 }  // namespace editor

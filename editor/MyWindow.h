@@ -67,8 +67,6 @@ public:
     SceneView& pageMap() { return *sceneView_; }
     // The command dialogs in palette order (the index is the palette's kind index).
     std::array<CommandDialog*, 10> commandDialogs() const;
-    int gameWidth() const { return width_; }
-    int gameHeight() const { return height_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;

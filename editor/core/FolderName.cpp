@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cctype>
+#include <string>
 
 #include "editor/core/ProjectOperations.h"
 #include "story/Cp932.h"
@@ -15,6 +17,13 @@ bool isControl(char c) {
     const auto byte = static_cast<unsigned char>(c);
     return byte < 0x20 || byte == 0x7F;
 }
+
+bool isSubfolderName(std::string_view name) {
+    std::string lower(name);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return lower == "img" || lower == "dat" || lower == "wav" || lower == "mid";
+}
 }  // namespace
 
 std::optional<std::string> checkFolderName(std::string_view utf8Name) {
@@ -29,6 +38,10 @@ std::optional<std::string> checkFolderName(std::string_view utf8Name) {
     }
     if (std::any_of(utf8Name.begin(), utf8Name.end(), isControl)) {
         return "フォルダ名に制御文字は使えません。";
+    }
+    // The game program is named after the folder and lies beside the four subfolders.
+    if (isSubfolderName(utf8Name)) {
+        return "フォルダ名に「img」「dat」「wav」「mid」は使えません。";
     }
     const story::ConversionResult cp932 = story::utf8ToCp932(utf8Name);
     if (!cp932.ok) {

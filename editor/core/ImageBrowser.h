@@ -34,7 +34,6 @@ public:
     void setFolder(std::filesystem::path folder) { folder_ = std::move(folder); }
     // Called on a worker thread whenever a thumbnail is ready or a picture failed.
     void setThumbnailNotify(ThumbnailMaker::Notify notify);
-    void setMessageSink(MessageBoxSink messages) { messages_ = std::move(messages); }
 
     // Release everything, list the folder again, start the thumbnails, reset the scroll
     // range. The selected name becomes the first usable name (or "NoFile"); the selected

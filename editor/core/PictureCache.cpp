@@ -85,20 +85,29 @@ void PictureCache::prefetch(const std::vector<fs::path>& paths) {
     if (jobs.size() < 2) {
         return;  // one picture gains nothing from a second thread
     }
+    // The decoded pictures are held until both threads are done, so they stop taking files
+    // once the cache's worth has been decoded; the rest is read when it is used.
     std::atomic<std::size_t> next{0};
-    const auto decode = [&jobs, &next] {
+    std::atomic<std::size_t> decodedBytes{0};
+    const auto decode = [&jobs, &next, &decodedBytes] {
         surface::Surface decoder;
         decoder.Init(nullptr, 1);
-        for (std::size_t i = next++; i < jobs.size(); i = next++) {
-            if (decoder.Load(0, jobs[i].key.c_str())) jobs[i].picture = std::move(decoder.slot(0));
+        for (std::size_t i = next++; i < jobs.size() && decodedBytes < kMaxBytes; i = next++) {
+            if (decoder.Load(0, jobs[i].key.c_str())) {
+                decodedBytes += decoder.slot(0).bits.size();
+                jobs[i].picture = std::move(decoder.slot(0));
+            }
             decoder.slot(0) = surface::Slot{};
         }
     };
     std::thread helper(decode);
     decode();
     helper.join();
+    // This page's pictures take the place of older ones rather than each other's.
+    if (bytes_ + decodedBytes > kMaxBytes) clear();
     for (Job& job : jobs) {
-        if (!job.picture.empty()) keep(job.key, job.fileSize, job.modified, std::move(job.picture));
+        if (!job.picture.empty() && bytes_ + job.picture.bits.size() <= kMaxBytes)
+            keep(job.key, job.fileSize, job.modified, std::move(job.picture));
     }
 }
 

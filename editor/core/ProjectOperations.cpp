@@ -71,13 +71,20 @@ std::optional<ProjectSettings> ProjectOperations::newProject(const NewProjectVal
         report(*refusal);
         return std::nullopt;
     }
+    moveTo(startFolder_);
+    const fs::path folder = startFolder_ / values.folderName;
+    std::error_code error;
+    fs::create_directory(folder, error);
+    // A plain file or a link of the project's name is no project folder: the editor then
+    // stays on the project it had, so nothing is ever written through it.
+    if (!isPlainFolder(folder)) {
+        report(kCannotCreateProjectFile);
+        moveTo(projectFolder_);
+        return std::nullopt;
+    }
     projectName_ = story::utf8ToCp932(values.folderName).text;
     folderName_ = values.folderName;
-    projectFolder_ = startFolder_ / folderName_;
-
-    moveTo(startFolder_);
-    std::error_code error;
-    fs::create_directory(projectFolder_, error);
+    projectFolder_ = folder;
     buildProjectFolder();
     moveTo(projectFolder_);
 

@@ -39,7 +39,8 @@ struct ProjectSettings {
 
 // Returns why a typed folder name cannot name a project (a Japanese message for the dialog),
 // or nothing when it can: refused are empty names, "." and "..", names holding "/" or "\",
-// names with no CP932 form, and names too long for a file name with ".qsf" after them.
+// the names of the four subfolders, names with no CP932 form, and names too long for a file
+// name with ".qsf" after them.
 std::optional<std::string> checkFolderName(std::string_view utf8Name);
 
 // The text background colour of the dialog's values: red + 256 x green + 65536 x blue, each

@@ -207,7 +207,11 @@ void ScriptEditor::restore(const PageSnapshot& state) {
     data_.blocks = state.blocks;
     const auto index = static_cast<std::size_t>(data_.currentPage);
     if (index < data_.project.pages.size()) {
-        data_.project.pages[index] = state.entry;
+        // The page's name is given on the page map, outside the page's edits.
+        story::PageEntry& entry = data_.project.pages[index];
+        std::string name = std::move(entry.name);
+        entry = state.entry;
+        entry.name = std::move(name);
     }
 }
 

@@ -128,25 +128,31 @@ TEST_F(NewProjectTest, AJapaneseNameNamesTheFolderInUtf8AndTheProjectInCp932) {
     EXPECT_EQ(fs::current_path(), start.path() / "物語");
 }
 
+// The editor stays on the project it had, so no later save goes through the file or link.
 TEST_F(NewProjectTest, AFileInTheFolderPlaceStopsBeforeAnythingIsWritten) {
     start.write("game", "a file");
     writeProgram(editorFolder.path(), "Lumetto", "player");
 
-    ASSERT_TRUE(operations.newProject({.folderName = "game"}));
+    EXPECT_FALSE(operations.newProject({.folderName = "game"}).has_value());
 
     EXPECT_EQ(messageTexts(), std::vector<std::string>{kCannotCreate});
     EXPECT_EQ(start.read("game"), "a file");
     EXPECT_EQ(std::distance(fs::directory_iterator(start.path()), fs::directory_iterator()), 1);
+    EXPECT_EQ(operations.projectName(), "QSF ");
+    EXPECT_EQ(operations.projectFolder(), start.path());
+    EXPECT_EQ(fs::current_path(), start.path());
 }
 
 TEST_F(NewProjectTest, ALinkInTheFolderPlaceIsNotFollowed) {
     test_support::TempFolder elsewhere;
     fs::create_directory_symlink(elsewhere.path(), start.path() / "game");
 
-    ASSERT_TRUE(operations.newProject({.folderName = "game"}));
+    EXPECT_FALSE(operations.newProject({.folderName = "game"}).has_value());
 
     EXPECT_EQ(messageTexts(), std::vector<std::string>{kCannotCreate});
     EXPECT_TRUE(fs::is_empty(elsewhere.path()));
+    EXPECT_EQ(operations.projectFolder(), start.path());
+    EXPECT_EQ(fs::current_path(), start.path());
 }
 
 TEST_F(NewProjectTest, AProjectFileThatCannotBeMadeLeavesNoSubfolders) {

@@ -134,5 +134,16 @@ TEST_F(HistoryTest, ANewEditDropsWhatCouldBeRedone) {
     EXPECT_EQ(pageLines(), (std::vector<std::string>{"Sleep,1,0", "Sleep,3,0"}));
 }
 
+// A name given on the page map is no edit of the page: undo and redo keep it.
+TEST_F(HistoryTest, UndoKeepsTheNameGivenOnThePageMap) {
+    typeLines({"Sleep,1,0"});
+    data.project.pages[0].name = "opening";
+    editor.undo();
+    EXPECT_FALSE(data.pageHasCommands());
+    EXPECT_EQ(data.project.pages[0].name, "opening");
+    editor.redo();
+    EXPECT_EQ(data.project.pages[0].name, "opening");
+}
+
 }  // namespace
 }  // namespace editor
