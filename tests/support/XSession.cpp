@@ -63,6 +63,11 @@ void XSession::click(const std::string& window, int x, int y, int button) {
         " click " + std::to_string(button));
 }
 
+void XSession::focus(const std::string& window) {
+    run("xdotool windowfocus --sync " + window);
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+}
+
 void XSession::key(const std::string& keys) { run("xdotool key " + keys); }
 
 Screenshot XSession::capture(const std::string& window) {

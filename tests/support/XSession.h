@@ -38,6 +38,9 @@ public:
                                           std::chrono::milliseconds timeout);
     // Moves the pointer to (x, y) inside the window and clicks a button (1 left, 3 right).
     void click(const std::string& window, int x, int y, int button = 1);
+    // Gives the window the keyboard focus and waits until the toolkit has taken it: keys
+    // sent earlier can reach the window before its focus widget does, and are lost.
+    void focus(const std::string& window);
     // Presses keys (xdotool key names, e.g. "Return", "alt+Return", "Down").
     void key(const std::string& keys);
     // The window's picture, or the whole screen's for "root".

@@ -119,7 +119,8 @@ protected:
         const std::optional<std::string> dialog = x_->findWindow("新規作成", 15s);
         EXPECT_TRUE(dialog) << "the new-project dialog did not appear";
         if (!dialog) return {};
-        xdotool("windowfocus --sync " + *dialog + " type --delay 30 " + name);
+        x_->focus(*dialog);
+        xdotool("type --delay 30 " + name);
         std::this_thread::sleep_for(300ms);
         x_->key("Return");
         const fs::path project = start() / name;
@@ -179,7 +180,7 @@ protected:
 
     // OK of a command dialog: the focus goes to the dialog, Return presses its default button.
     void confirm(const std::string& dialog) {
-        xdotool("windowfocus --sync " + dialog);
+        x_->focus(dialog);
         x_->key("Return");
         std::this_thread::sleep_for(300ms);
     }
@@ -506,7 +507,8 @@ TEST_F(AuthorsWalk, WritesABranchingStoryLinksItOnTheMapAndPlaysIt) {
     xdotool("click 3");
     const std::optional<std::string> name = x_->findWindow("名前入力ﾀﾞｲｱﾛｸﾞ", 15s);
     ASSERT_TRUE(name) << "the name dialog did not appear";
-    xdotool("windowfocus --sync " + *name + " key ctrl+a type --delay 30 Choice");
+    x_->focus(*name);
+    xdotool("key ctrl+a type --delay 30 Choice");
     std::this_thread::sleep_for(300ms);
     x_->key("Return");
     moveIn(map, label(0));

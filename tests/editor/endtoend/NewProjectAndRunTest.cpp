@@ -100,7 +100,8 @@ protected:
         EXPECT_TRUE(dialog) << "the new-project dialog did not appear";
         if (!dialog) return {};
         // The folder name has the focus, all selected: typing replaces "NewProject".
-        xdotool("windowfocus --sync " + *dialog + " type --delay 30 " + name);
+        x_->focus(*dialog);
+        xdotool("type --delay 30 " + name);
         std::this_thread::sleep_for(300ms);
         x_->key("Return");
         return start() / name;
@@ -199,7 +200,7 @@ TEST_F(NewProjectAndRun, APicturePickedInTheBrowserBecomesPageHundredAndTheGameS
     ASSERT_TRUE(dialog) << "the background dialog did not appear";
     x_->click(*browser, 40, 40);  // the picture's thumbnail
     std::this_thread::sleep_for(300ms);
-    xdotool("windowfocus --sync " + *dialog);
+    x_->focus(*dialog);
     x_->key("Return");  // OK
     // The preview shows the picture at the top left, under the menu bar.
     EXPECT_TRUE(x_->waitFor(

@@ -123,7 +123,8 @@ TEST_F(PageMapWalk, RenamesLinksAndGoesToPagesOnTheMap) {
     xdotool("click 3");
     const std::optional<std::string> dialog = x_->findWindow("名前入力ﾀﾞｲｱﾛｸﾞ", 15s);
     ASSERT_TRUE(dialog) << "the name dialog did not appear";
-    xdotool("windowfocus --sync " + *dialog + " key ctrl+a type --delay 30 Harbour");
+    x_->focus(*dialog);
+    xdotool("key ctrl+a type --delay 30 Harbour");
     std::this_thread::sleep_for(300ms);
     x_->key("Return");
     std::this_thread::sleep_for(500ms);
