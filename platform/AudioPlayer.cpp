@@ -1,8 +1,5 @@
 #include "platform/AudioPlayer.h"
 
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_mixer.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -12,6 +9,7 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/AudioLibrary.h"
 #include "platform/FluidMusic.h"
 #include "platform/SoundFont.h"
 #include "platform/midi/MidiLength.h"
@@ -81,41 +79,82 @@ std::vector<uint8_t> defaultSoundWav() {
     return wav;
 }
 
+// Whether the folder holds any file: a game with music has its pieces there.
+bool holdsAFile(const std::filesystem::path& folder) {
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        if (entry->is_regular_file(error)) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
-AudioPlayer::AudioPlayer(const std::filesystem::path& soundFontFolder) {
-    if (mixerTaken.exchange(true)) return;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+AudioPlayer::AudioPlayer(const std::filesystem::path& soundFontFolder)
+    : soundFontFolder_(soundFontFolder) {}
+
+AudioPlayer::~AudioPlayer() {
+    if (preparing_.joinable()) preparing_.join();
+    if (!open_) return;
+    music_.reset();
+    library_->Mix_HaltChannel(kSoundChannel);
+    if (sound_) library_->Mix_FreeChunk(sound_);
+    if (defaultSound_) library_->Mix_FreeChunk(defaultSound_);
+    library_->Mix_CloseAudio();
+    library_->Mix_Quit();
+    library_->SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    mixerTaken = false;
+}
+
+void AudioPlayer::prepareMusic() {
+    if (tried_ || !holdsAFile(soundFontFolder_)) return;
+    tried_ = true;
+    preparing_ = std::thread([this] { open(true); });
+}
+
+void AudioPlayer::settle() {
+    if (preparing_.joinable()) preparing_.join();
+    if (tried_) return;
+    tried_ = true;
+    open(false);
+}
+
+bool AudioPlayer::hasDevice() {
+    settle();
+    return open_;
+}
+
+const std::filesystem::path& AudioPlayer::soundFont() {
+    settle();
+    return soundFont_;
+}
+
+void AudioPlayer::open(bool withSynthesizer) {
+    library_ = AudioLibrary::get();
+    if (!library_ || mixerTaken.exchange(true)) return;
+    if (library_->SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         mixerTaken = false;
         return;
     }
-    if (Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, kChannels, kBufferFrames) != 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (library_->Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, kChannels, kBufferFrames) != 0) {
+        library_->SDL_QuitSubSystem(SDL_INIT_AUDIO);
         mixerTaken = false;
         return;
     }
     open_ = true;
-    Mix_AllocateChannels(1);
+    library_->Mix_AllocateChannels(1);
     const std::vector<uint8_t> chime = defaultSoundWav();
-    defaultSound_ = Mix_LoadWAV_RW(SDL_RWFromConstMem(chime.data(), int(chime.size())), 1);
+    defaultSound_ =
+        library_->Mix_LoadWAV_RW(library_->SDL_RWFromConstMem(chime.data(), int(chime.size())), 1);
     std::error_code error;
-    const std::filesystem::path folder = std::filesystem::absolute(soundFontFolder, error);
-    soundFont_ = findSoundFont(error ? soundFontFolder : folder);
-}
-
-AudioPlayer::~AudioPlayer() {
-    if (!open_) return;
-    music_.reset();
-    Mix_HaltChannel(kSoundChannel);
-    if (sound_) Mix_FreeChunk(sound_);
-    if (defaultSound_) Mix_FreeChunk(defaultSound_);
-    Mix_CloseAudio();
-    Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    mixerTaken = false;
+    const std::filesystem::path folder = std::filesystem::absolute(soundFontFolder_, error);
+    soundFont_ = findSoundFont(error ? soundFontFolder_ : folder);
+    if (withSynthesizer) music_ = std::make_unique<FluidMusic>(*library_, soundFont_);
 }
 
 void AudioPlayer::playMusic(const std::filesystem::path& midiFile, Repeat repeat) {
+    settle();
     if (!open_) return;
     if (music_) music_->stop();
     // The piece's length sets the loop; a file without one is no MIDI file we can play.
@@ -123,28 +162,31 @@ void AudioPlayer::playMusic(const std::filesystem::path& midiFile, Repeat repeat
     const std::optional<double> seconds = bytes ? midiLengthSeconds(*bytes) : std::nullopt;
     if (!seconds) return;
     // The synthesizer comes with the first piece: a game without music never pays for it.
-    if (!music_) music_ = std::make_unique<FluidMusic>(soundFont_);
+    if (!music_) music_ = std::make_unique<FluidMusic>(*library_, soundFont_);
     // Play the very bytes that were measured.
     music_->play(*bytes, *seconds, repeat == Repeat::Loop);
 }
 
 void AudioPlayer::stopMusic() {
+    // Nothing plays before the device is open: stopping never opens it.
+    if (preparing_.joinable()) preparing_.join();
     if (music_) music_->stop();
 }
 
 void AudioPlayer::playSound(const std::filesystem::path& wavFile) {
+    settle();
     if (!open_) return;
     // A new effect always ends the one still playing, even when the new file cannot play.
-    Mix_HaltChannel(kSoundChannel);
-    if (sound_) Mix_FreeChunk(sound_);
+    library_->Mix_HaltChannel(kSoundChannel);
+    if (sound_) library_->Mix_FreeChunk(sound_);
     sound_ = nullptr;
     std::error_code error;
     if (!std::filesystem::exists(wavFile, error)) {
-        if (defaultSound_) Mix_PlayChannel(kSoundChannel, defaultSound_, 0);
+        if (defaultSound_) library_->Mix_PlayChannel(kSoundChannel, defaultSound_, 0);
         return;
     }
-    sound_ = Mix_LoadWAV(wavFile.c_str());
-    if (sound_) Mix_PlayChannel(kSoundChannel, sound_, 0);
+    sound_ = library_->Mix_LoadWAV(wavFile.c_str());
+    if (sound_) library_->Mix_PlayChannel(kSoundChannel, sound_, 0);
 }
 
 }  // namespace platform

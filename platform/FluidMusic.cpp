@@ -1,7 +1,6 @@
 #include "platform/FluidMusic.h"
 
-#include <SDL2/SDL_mixer.h>
-#include <fluidsynth.h>
+#include "platform/AudioLibrary.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,25 +15,25 @@ constexpr double kShortestLoopSeconds = 0.1;
 constexpr float kGain = 1.2f;
 
 // Files that do not parse play silence without a word, also on the terminal.
-void silenceFluidSynthLog() {
+void silenceFluidSynthLog(const AudioLibrary& audio) {
     for (int level = FLUID_PANIC; level < LAST_LOG_LEVEL; ++level) {
-        fluid_set_log_function(level, nullptr, nullptr);
+        audio.fluid_set_log_function(level, nullptr, nullptr);
     }
 }
 
-fluid_settings_t* smallFootprintSettings(int sampleRate) {
-    fluid_settings_t* settings = new_fluid_settings();
+fluid_settings_t* smallFootprintSettings(const AudioLibrary& audio, int sampleRate) {
+    fluid_settings_t* settings = audio.new_fluid_settings();
     if (!settings) return nullptr;
     // Only the samples of the presets a piece selects are read from the SoundFont.
-    fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
+    audio.fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
     // Music may be paged out like anything else; pinning it gains nothing here.
-    fluid_settings_setint(settings, "synth.lock-memory", 0);
-    fluid_settings_setint(settings, "synth.polyphony", 64);
-    fluid_settings_setint(settings, "synth.cpu-cores", 1);
-    fluid_settings_setnum(settings, "synth.sample-rate", sampleRate);
-    fluid_settings_setnum(settings, "synth.gain", kGain);
+    audio.fluid_settings_setint(settings, "synth.lock-memory", 0);
+    audio.fluid_settings_setint(settings, "synth.polyphony", 64);
+    audio.fluid_settings_setint(settings, "synth.cpu-cores", 1);
+    audio.fluid_settings_setnum(settings, "synth.sample-rate", sampleRate);
+    audio.fluid_settings_setnum(settings, "synth.gain", kGain);
     // The player follows the samples we render, not the clock.
-    fluid_settings_setstr(settings, "player.timing-source", "sample");
+    audio.fluid_settings_setstr(settings, "player.timing-source", "sample");
     return settings;
 }
 
@@ -44,28 +43,29 @@ int16_t toSample(float value) {
 
 }  // namespace
 
-FluidMusic::FluidMusic(const std::filesystem::path& soundFont) {
+FluidMusic::FluidMusic(const AudioLibrary& audio, const std::filesystem::path& soundFont)
+    : audio_(audio) {
     Uint16 format = 0;
-    if (!Mix_QuerySpec(&sampleRate_, &format, &channels_) || format != AUDIO_S16SYS) return;
+    if (!audio_.Mix_QuerySpec(&sampleRate_, &format, &channels_) || format != AUDIO_S16SYS) return;
     if (soundFont.empty()) return;
-    silenceFluidSynthLog();
-    settings_ = smallFootprintSettings(sampleRate_);
-    synth_ = settings_ ? new_fluid_synth(settings_) : nullptr;
+    silenceFluidSynthLog(audio);
+    settings_ = smallFootprintSettings(audio, sampleRate_);
+    synth_ = settings_ ? audio_.new_fluid_synth(settings_) : nullptr;
     if (!synth_) return;
-    if (fluid_synth_sfload(synth_, soundFont.c_str(), 1) == FLUID_FAILED) {
-        delete_fluid_synth(synth_);
+    if (audio_.fluid_synth_sfload(synth_, soundFont.c_str(), 1) == FLUID_FAILED) {
+        audio_.delete_fluid_synth(synth_);
         synth_ = nullptr;
         return;
     }
-    Mix_HookMusic(&FluidMusic::mixHook, this);
+    audio_.Mix_HookMusic(&FluidMusic::mixHook, this);
 }
 
 FluidMusic::~FluidMusic() {
     // Waits for a hook still running: nothing renders after this.
-    if (synth_) Mix_HookMusic(nullptr, nullptr);
+    if (synth_) audio_.Mix_HookMusic(nullptr, nullptr);
     stopLocked();
-    if (synth_) delete_fluid_synth(synth_);
-    if (settings_) delete_fluid_settings(settings_);
+    if (synth_) audio_.delete_fluid_synth(synth_);
+    if (settings_) audio_.delete_fluid_settings(settings_);
 }
 
 void FluidMusic::play(std::span<const uint8_t> midi, double pieceSeconds, bool loop) {
@@ -73,11 +73,11 @@ void FluidMusic::play(std::span<const uint8_t> midi, double pieceSeconds, bool l
     stopLocked();
     if (!synth_) return;
     // Each piece starts from the instruments, controllers and effects of a fresh synthesizer.
-    fluid_synth_system_reset(synth_);
-    player_ = new_fluid_player(synth_);
+    audio_.fluid_synth_system_reset(synth_);
+    player_ = audio_.new_fluid_player(synth_);
     if (!player_) return;
-    if (fluid_player_add_mem(player_, midi.data(), midi.size()) != FLUID_OK ||
-        fluid_player_play(player_) != FLUID_OK) {
+    if (audio_.fluid_player_add_mem(player_, midi.data(), midi.size()) != FLUID_OK ||
+        audio_.fluid_player_play(player_) != FLUID_OK) {
         stopLocked();
         return;
     }
@@ -95,10 +95,10 @@ void FluidMusic::stop() {
 
 void FluidMusic::stopLocked() {
     if (!player_) return;
-    fluid_player_stop(player_);
-    delete_fluid_player(player_);
+    audio_.fluid_player_stop(player_);
+    audio_.delete_fluid_player(player_);
     player_ = nullptr;
-    fluid_synth_all_sounds_off(synth_, -1);
+    audio_.fluid_synth_all_sounds_off(synth_, -1);
 }
 
 // Runs on SDL's audio thread, before SDL_mixer adds its channels to the stream.
@@ -136,7 +136,7 @@ void FluidMusic::render(int16_t* out, int frames) {
 
 void FluidMusic::renderPart(int16_t* out, int frames) {
     float* stereo = stereo_.data();
-    fluid_synth_write_float(synth_, frames, stereo, 0, 2, stereo, 1, 2);
+    audio_.fluid_synth_write_float(synth_, frames, stereo, 0, 2, stereo, 1, 2);
     for (int frame = 0; frame < frames; ++frame, out += channels_) {
         const float left = stereo[2 * frame], right = stereo[2 * frame + 1];
         if (channels_ == 1) {
@@ -153,10 +153,10 @@ void FluidMusic::renderPart(int16_t* out, int frames) {
 // last event seeks back. A file FluidSynth could not parse fails again, once a loop.
 void FluidMusic::restartPiece() {
     renderedFrames_ = 0;
-    if (fluid_player_get_status(player_) == FLUID_PLAYER_PLAYING) {
-        fluid_player_seek(player_, 0);
+    if (audio_.fluid_player_get_status(player_) == FLUID_PLAYER_PLAYING) {
+        audio_.fluid_player_seek(player_, 0);
     } else {
-        fluid_player_play(player_);
+        audio_.fluid_player_play(player_);
     }
 }
 

@@ -17,10 +17,12 @@ namespace platform {
 /// as it lasts have been rendered; FluidSynth's own endless loop is not used, since it spins
 /// forever on a file it cannot parse. The hook runs on SDL's audio thread; the synthesizer and
 /// player are touched only under a mutex that the hook takes for each buffer.
+struct AudioLibrary;
+
 class FluidMusic {
 public:
     /// Needs the mixer open; SDL_mixer's music hook is ours until destruction.
-    explicit FluidMusic(const std::filesystem::path& soundFont);
+    FluidMusic(const AudioLibrary& audio, const std::filesystem::path& soundFont);
     ~FluidMusic();
     FluidMusic(const FluidMusic&) = delete;
     FluidMusic& operator=(const FluidMusic&) = delete;
@@ -42,6 +44,7 @@ private:
     // Rendered at most this much at a time, so that the scratch buffer needs no allocation.
     static constexpr int kPartFrames = 256;
 
+    const AudioLibrary& audio_;
     int sampleRate_ = 44100;
     int channels_ = 2;
     // Taken by the hook around each render; never held across a call into SDL_mixer.

@@ -204,6 +204,10 @@ void TMyWindow::paintEvent(QPaintEvent*) {
     if (!fit.isOneToOne()) painter.fillRect(rect(), Qt::black);
     canvas_->paint(painter, fit.target());
     Trace::firstPaint();
+    if (painted_) return;
+    painted_ = true;
+    // The music's device and SoundFont load while the title screen waits for its click.
+    QTimer::singleShot(0, this, [this] { audio_.prepareMusic(); });
 }
 
 void TMyWindow::mousePressEvent(QMouseEvent* event) {

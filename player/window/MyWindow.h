@@ -89,6 +89,7 @@ private:
     std::unique_ptr<SaveMenu> saves_;
     std::vector<int> deferredTicks_;
     bool runningDeferred_ = false;
+    bool painted_ = false;
 };
 
 }  // namespace lumetto
