@@ -35,7 +35,7 @@ xvfb_pid=$!
 for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.05; done
 display=":$(head -n1 "$work/display")"
 
-declare -A start_ms peak_kb
+declare -A start_ms cpu_ms peak_kb
 # One run of one program: its exec-to-first-paint time and its peak memory after a click in
 # its window and the settling time.
 measure() {
@@ -62,6 +62,7 @@ measure() {
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
     start_ms[$name]+="$(((painted - started) / 1000)) "
+    cpu_ms[$name]+="$(awk '/first paint/ {print $5; exit}' "$trace") "
     peak_kb[$name]+="$peak "
 }
 
@@ -71,20 +72,25 @@ for run in $(seq "$runs"); do
     measure music "$work/music" "$work/music/music" "$run"
 done
 
-median() { printf '%s\n' $1 | sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
+median() { printf '%s\n' $1 | sort -g | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
 
 empty_start=$(median "${start_ms[empty]}")
 empty_peak=$(median "${peak_kb[empty]}")
 for name in empty quiet music; do
     echo "$name: exec -> first paint (ms): ${start_ms[$name]}"
+    echo "$name: processor time until then (ms): ${cpu_ms[$name]}"
     echo "$name: peak resident (kB):       ${peak_kb[$name]}"
 done
 quiet_start=$(median "${start_ms[quiet]}")
+empty_cpu=$(median "${cpu_ms[empty]}")
+quiet_cpu=$(median "${cpu_ms[quiet]}")
 quiet_peak=$(median "${peak_kb[quiet]}")
 music_peak=$(median "${peak_kb[music]}")
 echo "median exec -> first paint: empty window $empty_start ms, player $quiet_start ms," \
     "ratio $(ratio "$quiet_start" "$empty_start") (goal <= 1.5)"
+echo "median processor time until then: empty window $empty_cpu ms, player $quiet_cpu ms," \
+    "ratio $(ratio "$quiet_cpu" "$empty_cpu")"
 echo "median peak resident: empty window $((empty_peak / 1024)) MB," \
     "player without music $((quiet_peak / 1024)) MB, ratio $(ratio "$quiet_peak" "$empty_peak") (goal <= 1.2);" \
     "with music $((music_peak / 1024)) MB, ratio $(ratio "$music_peak" "$empty_peak") (goal <= 1.4)"
