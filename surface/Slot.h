@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
+#include <new>
+#include <utility>
 #include <vector>
 
 namespace surface {
@@ -14,11 +17,38 @@ constexpr std::uint32_t KeyFromPicture = 0xFE000000u;
 
 constexpr int kBitmapInfoHeaderSize = 40;
 
+// The allocator of pixel memory. Memory comes zeroed from calloc, and growing the vector
+// without a value leaves the new bytes as they are: a black picture in fresh memory costs
+// nothing until something draws on it (the system maps zero pages on first touch).
+template <typename T>
+struct PixelAllocator {
+    using value_type = T;
+    PixelAllocator() = default;
+    template <typename U>
+    PixelAllocator(const PixelAllocator<U>&) {}
+    T* allocate(std::size_t count) {
+        void* memory = std::calloc(count, sizeof(T));
+        if (memory == nullptr) throw std::bad_alloc();
+        return static_cast<T*>(memory);
+    }
+    void deallocate(T* memory, std::size_t) { std::free(memory); }
+    template <typename U>
+    void construct(U*) noexcept {}
+    template <typename U, typename... Args>
+    void construct(U* at, Args&&... args) {
+        ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);
+    }
+    friend bool operator==(const PixelAllocator&, const PixelAllocator&) { return true; }
+};
+
+// Pixel bytes: growing keeps whatever the memory holds, zero when freshly allocated.
+using PixelBytes = std::vector<std::uint8_t, PixelAllocator<std::uint8_t>>;
+
 // One picture slot: 24-bit blue-green-red pixels, bottom-up rows, each row padded with
 // zeros to a multiple of four bytes. An empty slot has no header and no pixels.
 struct Slot {
     std::vector<std::uint8_t> header;  // BITMAPINFOHEADER (40 bytes), as built or as read
-    std::vector<std::uint8_t> bits;    // pixel memory, byteSize bytes
+    PixelBytes bits;                   // pixel memory, byteSize bytes
     std::int32_t stride = 0;
     std::int32_t byteSize = 0;
     std::int32_t width = 0;

@@ -38,7 +38,10 @@ void Surface::Create(int index, int width, int height, ColorRef colour) {
     s.stride = StrideFor(width);
     s.byteSize = s.stride * height;
     s.header = BuildHeader24(width, height);
-    s.bits.assign(static_cast<std::size_t>(s.byteSize), 0);
+    // Fresh pixel memory is zeroed: a black slot is not written, so it costs no memory
+    // until something draws on it.
+    s.bits = PixelBytes(static_cast<std::size_t>(s.byteSize));
+    if ((colour & 0x00FFFFFFu) == 0) return;
     const std::uint8_t pixel[3] = {static_cast<std::uint8_t>(colour >> 16),
                                    static_cast<std::uint8_t>(colour >> 8),
                                    static_cast<std::uint8_t>(colour)};

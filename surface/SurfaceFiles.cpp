@@ -70,7 +70,7 @@ bool ReadBmp(std::FILE* file, const std::uint8_t* fileHeader, Slot& slot) {
     if (available < static_cast<std::int64_t>(layout->minimumPixelBytes())) return false;
     const std::size_t rowsSize = layout->rowBytes * static_cast<std::size_t>(layout->height);
     try {
-        slot.bits.assign(rowsSize, 0);
+        slot.bits = PixelBytes(rowsSize);
     } catch (const std::bad_alloc&) {
         return false;
     }
@@ -114,7 +114,7 @@ bool AllocateSlot24(Slot& slot, int width, int height) {
     slot.byteSize = slot.stride * height;
     try {
         slot.header = BuildHeader24(width, height);
-        slot.bits.assign(static_cast<std::size_t>(slot.byteSize), 0);
+        slot.bits = PixelBytes(static_cast<std::size_t>(slot.byteSize));  // zeroed
     } catch (const std::bad_alloc&) {
         slot = Slot{};
         return false;

@@ -40,7 +40,7 @@ ByteMap FadeMap(std::int64_t v) {
 
 // Every pixel byte of the frame from the source byte at the same offset; the row padding
 // stays as it is.
-void MapPixels(const Slot& source, std::vector<std::uint8_t>& frame, const ByteMap& map) {
+void MapPixels(const Slot& source, PixelBytes& frame, const ByteMap& map) {
     const std::size_t rowBytes = 3 * static_cast<std::size_t>(source.width);
     for (int row = 0; row < source.height; ++row) {
         const std::size_t start = static_cast<std::size_t>(row) * source.stride;
@@ -52,7 +52,7 @@ void MapPixels(const Slot& source, std::vector<std::uint8_t>& frame, const ByteM
 
 // Each pixel takes the colour of the top-left pixel of its block of 2^e x 2^e pixels,
 // blocks counted from the picture's top-left corner.
-void Mosaic(const Slot& source, std::vector<std::uint8_t>& frame, int e) {
+void Mosaic(const Slot& source, PixelBytes& frame, int e) {
     for (int y = 0; y < source.height; ++y) {
         const int blockY = (y >> e) << e;
         const std::uint8_t* in =

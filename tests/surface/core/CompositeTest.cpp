@@ -121,7 +121,7 @@ TEST_F(Composite, SourceOriginAndHugeRectanglesClipWithoutOverflow) {
 
 TEST_F(Composite, EmptyOrInvalidSlotsChangeNothing) {
     bank.Create(0, 4, 4, 0x00123456);
-    const std::vector<std::uint8_t> before = bank.slot(0).bits;
+    const PixelBytes before = bank.slot(0).bits;
     bank.Composite(0, 0, 0, 4, 4, 2, 0, 0, KeyNone, -1);
     bank.Composite(2, 0, 0, 4, 4, 0, 0, 0, KeyNone, -1);
     bank.Composite(0, 0, 0, 4, 4, 9, 0, 0, KeyNone, -1);

@@ -43,7 +43,7 @@ TEST_F(CopySlot, SourceCopyClipsToBothSlotsAndNeedsBothFilled) {
     EXPECT_EQ(Pixel(0, 3, 3), (Bgr{1, 2, 3}));
     EXPECT_EQ(Pixel(0, 1, 1), (Bgr{0, 0, 0}));
 
-    const std::vector<std::uint8_t> before = bank.slot(0).bits;
+    const PixelBytes before = bank.slot(0).bits;
     bank.CopySlot(0, 0, 0, 4, 4, 2, 0, 0, BLACKNESS);  // the source slot must hold a picture
     bank.CopySlot(0, 0, 0, 4, 4, 1, 0, 0, 0x12345678);
     EXPECT_EQ(bank.slot(0).bits, before);

@@ -49,7 +49,7 @@ TEST_F(LoadMessages, EachFailureShowsItsTextWithCaptionErrorAndLeavesTheSlotAsSp
 TEST_F(LoadMessages, CopyingFromASlotLeftEmptyByAFailedLoadChangesNothing) {
     ASSERT_TRUE(pictures::WriteBytes(PathOf("notes.txt"), {'h', 'i'}));
     bank.Create(0, 4, 4, 0x00123456);
-    const std::vector<std::uint8_t> before = bank.slot(0).bits;
+    const PixelBytes before = bank.slot(0).bits;
     bank.Load(1, PathOf("notes.txt").c_str());
     bank.CopySlot(0, 0, 0, 4, 4, 1, 0, 0, SRCCOPY);
     bank.Composite(0, 0, 0, 4, 4, 1, 0, 0, KeyNone, -1);

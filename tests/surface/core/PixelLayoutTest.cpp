@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "surface/BitmapHeader.h"
 #include "tests/surface/core/SurfaceFixture.h"
 
@@ -34,6 +36,21 @@ TEST_F(PixelLayout, CreateFillsPixelsBlueGreenRedAndLeavesZeroPadding) {
 
     bank.Create(1, 1, 1, 0x000000FF);
     EXPECT_EQ(Pixel(1, 0, 0), (Bgr{0x00, 0x00, 0xFF}));
+}
+
+// Black is left to freshly allocated memory: a slot that held a picture, of the same size or
+// larger, must still come out black, also when pictures were loaded into it in between.
+TEST_F(PixelLayout, BlackAfterOtherPicturesInTheSameSlotIsEveryByteZero) {
+    const std::pair<int, int> sizes[] = {{8, 5}, {5, 3}, {2, 2}};
+    for (auto [width, height] : sizes) {
+        bank.Create(0, 8, 5, 0x00FFFFFF);
+        bank.Create(0, width, height, 0x00000000);
+        const Slot& s = bank.slot(0);
+        ASSERT_EQ(s.bits.size(), std::size_t(s.byteSize));
+        EXPECT_TRUE(
+            std::all_of(s.bits.begin(), s.bits.end(), [](std::uint8_t b) { return b == 0; }))
+            << width << " x " << height;
+    }
 }
 
 TEST_F(PixelLayout, TopLeftPixelIsTheFirstPixelOfTheLastRowInMemory) {

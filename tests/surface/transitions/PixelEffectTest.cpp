@@ -163,7 +163,7 @@ TEST(PixelEffect, DrawsThePictureSizeAndNeverChangesTheSlot) {
     stage.canvas.fillRect({0, 0, 8, 6}, kOldScreen);
     stage.surface.Create(0, 5, 3, 0);  // width 5: each row has one byte of padding
     PaintPattern(stage.surface, 0);
-    const std::vector<std::uint8_t> before = stage.surface.slot(0).bits;
+    const PixelBytes before = stage.surface.slot(0).bits;
     stage.canvas.startRecording();
     stage.surface.PixelEffect(0, kPixelFade, 20, -12);
     EXPECT_EQ(stage.surface.slot(0).bits, before);
