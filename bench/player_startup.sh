@@ -3,7 +3,9 @@
 # alternately on an X server of their own (Xvfb), N times each:
 #   - exec to first paint: the player's title screen, the empty window's black;
 #   - peak resident memory (VmHWM) once the first page of the sample game is shown, without
-#     its music and with it (the empty window gets the same click and the same wait).
+#     its music and with it (the empty window gets the same click and the same wait);
+#   - the player's handling of that click (its "click" trace line), and in the first run the
+#     processor time each program uses while it waits on that page.
 # Reports the medians and their ratios to the empty window's. The audio goes to SDL's dummy
 # driver unless SDL_AUDIODRIVER says otherwise: it opens and mixes like a real device, on
 # machines without one too.
@@ -15,6 +17,7 @@ build=$(realpath "${1:-build}")
 runs=${2:-11}
 # Long enough for the first page's pictures, its text and the music's synthesizer.
 settle_seconds=1.5
+idle_seconds=10
 work=$(mktemp -d)
 xvfb_pid=""
 cleanup() {
@@ -35,7 +38,9 @@ xvfb_pid=$!
 for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.05; done
 display=":$(head -n1 "$work/display")"
 
-declare -A start_ms cpu_ms peak_kb
+declare -A start_ms cpu_ms peak_kb click_ms idle_percent
+# Processor time of a process so far, in clock ticks.
+ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 # One run of one program: its exec-to-first-paint time and its peak memory after a click in
 # its window and the settling time.
 measure() {
@@ -59,11 +64,19 @@ measure() {
     sleep "$settle_seconds"
     local peak
     peak=$(awk '/^VmHWM:/ {print $2}' "/proc/$pid/status")
+    if [[ $run == 1 ]]; then
+        local before
+        before=$(ticks "$pid")
+        sleep "$idle_seconds"
+        idle_percent[$name]=$(awk -v t="$(($(ticks "$pid") - before))" -v hz="$(getconf CLK_TCK)" \
+            -v s="$idle_seconds" 'BEGIN {printf "%.2f", 100 * t / hz / s}')
+    fi
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
     start_ms[$name]+="$(((painted - started) / 1000)) "
     cpu_ms[$name]+="$(awk '/first paint/ {print $5; exit}' "$trace") "
     peak_kb[$name]+="$peak "
+    click_ms[$name]+="$(awk '/^click/ {print $2; exit}' "$trace") "
 }
 
 for run in $(seq "$runs"); do
@@ -81,6 +94,8 @@ for name in empty quiet music; do
     echo "$name: exec -> first paint (ms): ${start_ms[$name]}"
     echo "$name: processor time until then (ms): ${cpu_ms[$name]}"
     echo "$name: peak resident (kB):       ${peak_kb[$name]}"
+    [[ $name != empty ]] && echo "$name: click to the first page (ms): ${click_ms[$name]}"
+    echo "$name: processor use waiting on the first page: ${idle_percent[$name]} %"
 done
 quiet_start=$(median "${start_ms[quiet]}")
 empty_cpu=$(median "${cpu_ms[empty]}")
@@ -94,3 +109,7 @@ echo "median processor time until then: empty window $empty_cpu ms, player $quie
 echo "median peak resident: empty window $((empty_peak / 1024)) MB," \
     "player without music $((quiet_peak / 1024)) MB, ratio $(ratio "$quiet_peak" "$empty_peak") (goal <= 1.2);" \
     "with music $((music_peak / 1024)) MB, ratio $(ratio "$music_peak" "$empty_peak") (goal <= 1.4)"
+echo "median click to the first page: without music $(median "${click_ms[quiet]}") ms," \
+    "with music $(median "${click_ms[music]}") ms; processor use waiting there:" \
+    "empty window ${idle_percent[empty]} %, without music ${idle_percent[quiet]} %," \
+    "with music ${idle_percent[music]} %"

@@ -174,7 +174,21 @@ void AudioPlayer::stopMusic() {
 }
 
 void AudioPlayer::playSound(const std::filesystem::path& wavFile) {
+    if (!tried_) {
+        // The first effect of a game without music opens the device on a thread of its own
+        // and starts there, a moment later, so that the page it belongs to is not held up.
+        tried_ = true;
+        preparing_ = std::thread([this, wavFile] {
+            open(false);
+            startSound(wavFile);
+        });
+        return;
+    }
     settle();
+    startSound(wavFile);
+}
+
+void AudioPlayer::startSound(const std::filesystem::path& wavFile) {
     if (!open_) return;
     // A new effect always ends the one still playing, even when the new file cannot play.
     library_->Mix_HaltChannel(kSoundChannel);

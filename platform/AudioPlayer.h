@@ -53,13 +53,15 @@ public:
     /// Stops the music, if any.
     void stopMusic();
     /// Plays the WAV file at once over the music, replacing a sound effect still playing;
-    /// the default sound when there is no such file.
+    /// the default sound when there is no such file. The first call of a player that has
+    /// not opened the device yet returns at once and the effect starts when it is open.
     void playSound(const std::filesystem::path& wavFile);
 
 private:
     // Waits for the preparation, or opens the device now when nothing has tried yet.
     void settle();
     void open(bool withSynthesizer);
+    void startSound(const std::filesystem::path& wavFile);
 
     std::filesystem::path soundFontFolder_;
     std::thread preparing_;

@@ -209,6 +209,15 @@ TEST_F(RenderedPlayback, AMissingSoundPlaysTheShortDefaultSound) {
     EXPECT_EQ(audio.peak(start + framesOf(0.22), audio.frames()), 0);
 }
 
+// The player readies the device and the SoundFont on a thread of its own when its folder holds
+// music; a piece asked for while that is still under way waits for it and plays.
+TEST_F(RenderedPlayback, MusicAskedForWhileBeingReadiedPlays) {
+    player().prepareMusic();
+    player().playMusic(folder_ / "piece.mid");
+    waitUntilHeard();
+    EXPECT_TRUE(player().hasDevice());
+}
+
 TEST_F(RenderedPlayback, PieceAfterAnUnplayableOnePlays) {
     std::ofstream(folder_ / "nonsense.mid") << kNonsenseMidi;
     player().playMusic(folder_ / "nonsense.mid");
