@@ -31,7 +31,7 @@ void TMyWindow::onPicturePicked() {
 }
 
 void TMyWindow::onPreviewPressed(QPoint at) {
-    applyMouse(mouse_.press(data_, palette_->selectedLine, at.x(), at.y()));
+    mouse_.press(data_, palette_->selectedLine, at.x(), at.y());
 }
 
 void TMyWindow::onPreviewMoved(QPoint at) {

@@ -24,8 +24,8 @@ surface::ColorRef frameColourOf(std::int32_t request) {
 }
 }  // namespace
 
-MouseOutcome PreviewMouse::press(ProjectData& data, std::int32_t selectedLine, std::int32_t mx,
-                                 std::int32_t my) {
+void PreviewMouse::press(ProjectData& data, std::int32_t selectedLine, std::int32_t mx,
+                         std::int32_t my) {
     mode_ = DragMode::Place;
     data.previewX = mx;
     data.previewY = my;
@@ -36,9 +36,6 @@ MouseOutcome PreviewMouse::press(ProjectData& data, std::int32_t selectedLine, s
         grabX_ = mx - block->box.x;
         grabY_ = my - block->box.y;
     }
-    MouseOutcome out;
-    out.captureMouse = true;
-    return out;
 }
 
 MouseOutcome PreviewMouse::move(ProjectData& data, std::int32_t request, std::int32_t selectedLine,
@@ -87,7 +84,6 @@ MouseOutcome PreviewMouse::move(ProjectData& data, std::int32_t request, std::in
 MouseOutcome PreviewMouse::release() {
     mode_ = DragMode::None;
     MouseOutcome out;
-    out.releaseMouse = true;
     out.redrawPreview = true;
     return out;
 }

@@ -19,8 +19,6 @@ struct MouseOutcome {
     bool redrawPreview = false;
     bool drawFrame = false;  // DrawBoxFrame of the box (x, y, w, h) in frameColour
     surface::ColorRef frameColour = 0;
-    bool captureMouse = false;
-    bool releaseMouse = false;
 };
 
 // The mouse on the preview: placing pictures, drawing a new box from the press point, and
@@ -33,8 +31,7 @@ public:
 
     // Button down at (mx, my) with line `selectedLine` selected in the palette: the preview
     // position becomes the anchor; a press strictly inside that line's box starts a move.
-    MouseOutcome press(ProjectData& data, std::int32_t selectedLine, std::int32_t mx,
-                       std::int32_t my);
+    void press(ProjectData& data, std::int32_t selectedLine, std::int32_t mx, std::int32_t my);
     // Move to (mx, my) while the palette's request is `request`.
     MouseOutcome move(ProjectData& data, std::int32_t request, std::int32_t selectedLine,
                       std::int32_t mx, std::int32_t my);

@@ -42,7 +42,6 @@ EditOutcome ScriptEditor::onDialog(CommandKind kind, std::int32_t code, std::int
                 out.paletteRequest = kNoRequest;
             } else if (code == kRequestPicturePicked) {
                 pictureName_ = values_.overlay.fileName;
-                out.pictureNameChanged = true;
                 out.picture = PictureAction::LoadSelected;
             }
             setOverlayPreview();

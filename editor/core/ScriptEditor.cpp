@@ -169,10 +169,8 @@ void ScriptEditor::loadSelectedLine(std::int32_t k, std::int32_t s, EditOutcome&
     const std::int32_t b = data_.blockIndices[static_cast<std::size_t>(s)];
     const bool valid = b >= 0 && b < static_cast<std::int32_t>(data_.blocks.size());
     const story::TextBlock& block = data_.blocks[valid ? static_cast<std::size_t>(b) : 0];
-    const CommandKind kind =
-        loadLine(data_.lines[static_cast<std::size_t>(s)], block, values_, pictureName_);
+    loadLine(data_.lines[static_cast<std::size_t>(s)], block, values_, pictureName_);
     out.loadedDialog = k;
-    out.pictureNameChanged = kind == CommandKind::Image || kind == CommandKind::Over;
 }
 
 void ScriptEditor::setOverlayPreview() {

@@ -45,9 +45,8 @@ enum class PictureAction {
 // hide the dialogs, show one, rebuild the palette, update the page map, then the preview.
 struct EditOutcome {
     bool hideDialogs = false;
-    std::int32_t showDialog = -1;     // palette index of the dialog to show, or -1
-    std::int32_t loadedDialog = -1;   // palette index of the dialog whose values were loaded
-    bool pictureNameChanged = false;  // the image browser's selected name was replaced
+    std::int32_t showDialog = -1;    // palette index of the dialog to show, or -1
+    std::int32_t loadedDialog = -1;  // palette index of the dialog whose values were loaded
     std::optional<std::int32_t> paletteRequest;  // the palette's new request (kind selected)
     std::optional<std::int32_t> rebuildList;     // rebuild the script list; selection or -1
     bool redrawPageMap = false;

@@ -27,7 +27,7 @@ protected:
 };
 
 TEST_F(PreviewMouseTest, APressStrictlyInsideTheSelectedBoxMovesItWithoutResizing) {
-    EXPECT_TRUE(mouse.press(data, 0, 110, 60).captureMouse);
+    mouse.press(data, 0, 110, 60);
     EXPECT_EQ(mouse.mode(), DragMode::Move);
     EXPECT_EQ(mouse.grabX(), 10);
     EXPECT_EQ(mouse.grabY(), 10);
@@ -43,7 +43,6 @@ TEST_F(PreviewMouseTest, APressStrictlyInsideTheSelectedBoxMovesItWithoutResizin
 
     const MouseOutcome released = mouse.release();
     EXPECT_EQ(mouse.mode(), DragMode::None);
-    EXPECT_TRUE(released.releaseMouse);
     EXPECT_TRUE(released.redrawPreview);
 }
 

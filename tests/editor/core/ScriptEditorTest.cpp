@@ -81,7 +81,6 @@ TEST_F(ScriptEditorTest, DoubleClickLoadsTheLineIntoItsKindsDialog) {
     EXPECT_EQ(out.paletteRequest, 0);
     EXPECT_EQ(out.showDialog, 0);
     EXPECT_EQ(out.loadedDialog, 0);
-    EXPECT_TRUE(out.pictureNameChanged);
     EXPECT_EQ(out.picture, PictureAction::LoadSelected);
     EXPECT_EQ(editor.pictureName(), "sky.bmp");
     EXPECT_EQ(editor.values().background, (BackgroundValues{2, "sky.bmp", 3, 4, 0}));
@@ -282,7 +281,6 @@ TEST_F(PictureNotificationTest, PictureDialogsMoveThePreviewAndReloadThePicture)
     editor.values().overlay = {0, "preset.png", 1, 2, 0, 1, 99};
     const EditOutcome preset = dialog(story::CommandKind::Over, kRequestPicturePicked);
     EXPECT_EQ(editor.pictureName(), "preset.png");
-    EXPECT_TRUE(preset.pictureNameChanged);
     EXPECT_EQ(preset.picture, PictureAction::LoadSelected);
     EXPECT_EQ(editor.previewAlpha(), 99);
     EXPECT_EQ(editor.previewKey(), 0xFFFFFFFFu);
