@@ -123,9 +123,13 @@ void ScriptEditor::linkPages(std::int32_t from, std::int32_t to, EditOutcome& ou
     if (linked == story::LinkStatus::Linked && from == data_.currentPageNumber()) {
         // The shown page gets the same Next, so saving it later keeps the link; so does the
         // page an open dialog's cancel goes back to.
+        // A page that already leads there, unsaved, keeps its one Next.
         const std::string next = story::formatCommand(story::NextCommand{to, 0});
-        InsertLine(newSlot(), next);
-        if (!editStart_.lines.empty()) {
+        if (std::find(data_.lines.begin(), data_.lines.end(), next) == data_.lines.end())
+            InsertLine(newSlot(), next);
+        const bool startHasIt = std::find(editStart_.lines.begin(), editStart_.lines.end(), next) !=
+                                editStart_.lines.end();
+        if (!editStart_.lines.empty() && !startHasIt) {
             const auto at = static_cast<std::ptrdiff_t>(editStart_.lines.size()) - 1;
             editStart_.lines.insert(editStart_.lines.begin() + at, next);
             editStart_.blockIndices.insert(editStart_.blockIndices.begin() + at, -1);

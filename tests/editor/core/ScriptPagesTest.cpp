@@ -154,6 +154,20 @@ TEST_F(ScriptPagesTest, LinkingTheShownPageKeepsTheLinkWhenItIsSaved) {
     EXPECT_EQ(data.project.pages[0].links[0], 101);
 }
 
+TEST_F(ScriptPagesTest, LinkingTheShownPageWhereItAlreadyLeadsAddsNoSecondNext) {
+    typeLines({"Sleep,1,0"});
+    palette(kSavePage);
+    typeLines({"Sleep,2,0"});
+    palette(kSavePage);
+    editor.onPageMap(kGoToPage, 100, 0);
+    typeLines({"Next,101,0"});  // not saved yet: the page file does not have it
+    editor.onPageMap(kLinkPages, 100, 101);
+    EXPECT_EQ(pageLines(), (std::vector<std::string>{"Sleep,1,0", "Next,101,0"}));
+    palette(kSavePage);
+    EXPECT_EQ(fileBytes(project() / "dat/1.dat"),
+              "100\r\nSleep,1,0\r\nNext,101,0\r\n101\r\nSleep,2,0\r\n");
+}
+
 TEST_F(ScriptPagesTest, TheShownPictureIsSavedAsABmpInImg) {
     PagePreview preview(nullptr, {});
     preview.resize(4, 2);
