@@ -18,13 +18,7 @@ runs=${2:-11}
 # Long enough for the first page's pictures, its text and the music's synthesizer.
 settle_seconds=1.5
 idle_seconds=10
-work=$(mktemp -d)
-xvfb_pid=""
-cleanup() {
-    [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/private_x_server.sh"
 
 # The sample game twice: as it is (its first page starts the music) and without its music
 # (no Mid lines, no MIDI files; its sound effects stay).
@@ -32,11 +26,6 @@ trap cleanup EXIT
 "$build/tools/sample_game/make_sample_game" "$work/quiet" "$build/bin/Lumetto" >/dev/null
 sed -i '/^Mid,/d' "$work/quiet/dat/1.dat"
 rm -f "$work/quiet/mid/"*
-
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb_pid=$!
-for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.05; done
-display=":$(head -n1 "$work/display")"
 
 declare -A start_ms cpu_ms peak_kb click_ms idle_percent
 # Processor time of a process so far, in clock ticks.
