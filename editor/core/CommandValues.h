@@ -20,6 +20,15 @@ inline constexpr std::int32_t kRequestKeepPrevious = 100;  // background dialog'
 inline constexpr std::int32_t kRequestOk = 1001;
 inline constexpr std::int32_t kRequestCancel = 1002;
 
+// Palette requests of the buttons and the script list.
+inline constexpr std::int32_t kNoRequest = -1;
+inline constexpr std::int32_t kSavePage = 100;
+inline constexpr std::int32_t kInsertLine = 101;
+inline constexpr std::int32_t kDeleteLine = 102;
+inline constexpr std::int32_t kLineDoubleClicked = 103;
+inline constexpr std::int32_t kLineUp = 104;
+inline constexpr std::int32_t kLineDown = 105;
+
 struct BackgroundValues {
     std::int32_t method = 0;
     std::string fileName = "No File";

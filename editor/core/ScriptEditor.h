@@ -18,15 +18,6 @@ namespace editor {
 // Asks a Yes/No question (text and caption, UTF-8); true for Yes.
 using QuestionSink = std::function<bool(const std::string& text, const std::string& caption)>;
 
-// Palette requests of the buttons and the script list.
-inline constexpr std::int32_t kNoRequest = -1;
-inline constexpr std::int32_t kSavePage = 100;
-inline constexpr std::int32_t kInsertLine = 101;
-inline constexpr std::int32_t kDeleteLine = 102;
-inline constexpr std::int32_t kLineDoubleClicked = 103;
-inline constexpr std::int32_t kLineUp = 104;
-inline constexpr std::int32_t kLineDown = 105;
-
 // The name "表示画像を保存" offers in its name dialog.
 inline constexpr std::string_view kSavedImageInitialName = "newfile.bmp";
 

@@ -7,6 +7,8 @@
 #include <QDialog>
 #include <QString>
 
+#include "editor/core/CommandValues.h"
+
 class QAbstractButton;
 class QLineEdit;
 class QPushButton;
@@ -23,12 +25,12 @@ class CommandDialog : public QDialog {
 
 public:
     // The values of `request`.
-    static constexpr std::int32_t kValuesChanged = 0;
-    static constexpr std::int32_t kIgnore = 99;           // controls are being filled
-    static constexpr std::int32_t kPreparePreview = 100;  // "前の画面を表示" changed
-    static constexpr std::int32_t kPresetPicked = 1;      // an overlay preset was picked
-    static constexpr std::int32_t kOk = 1001;
-    static constexpr std::int32_t kCancel = 1002;
+    static constexpr std::int32_t kValuesChanged = kRequestChanged;
+    static constexpr std::int32_t kIgnore = kRequestIgnore;  // controls are being filled
+    static constexpr std::int32_t kPreparePreview = kRequestKeepPrevious;  // "前の画面を表示"
+    static constexpr std::int32_t kPresetPicked = kRequestPicturePicked;   // an overlay preset
+    static constexpr std::int32_t kOk = kRequestOk;
+    static constexpr std::int32_t kCancel = kRequestCancel;
     // The ids of the two buttons that every command dialog has.
     static constexpr int kOkId = 1;
     static constexpr int kCancelId = 2;

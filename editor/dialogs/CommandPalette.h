@@ -26,13 +26,13 @@ class CommandPalette final : public QDialog {
 
 public:
     // Values of `request` besides the kind indices 0 to 9.
-    static constexpr std::int32_t kNoRequest = -1;
-    static constexpr std::int32_t kSave = 100;      // 1000 "決定(保存)"
-    static constexpr std::int32_t kInsert = 101;    // 1029 "挿入"
-    static constexpr std::int32_t kDelete = 102;    // 1030 "削除"
-    static constexpr std::int32_t kEditLine = 103;  // a double-click on a script line
-    static constexpr std::int32_t kUp = 104;        // 1037 "↑"
-    static constexpr std::int32_t kDown = 105;      // 1038 "↓"
+    static constexpr std::int32_t kNoRequest = editor::kNoRequest;
+    static constexpr std::int32_t kSave = kSavePage;               // 1000 "決定(保存)"
+    static constexpr std::int32_t kInsert = kInsertLine;           // 1029 "挿入"
+    static constexpr std::int32_t kDelete = kDeleteLine;           // 1030 "削除"
+    static constexpr std::int32_t kEditLine = kLineDoubleClicked;  // a double-click on a line
+    static constexpr std::int32_t kUp = kLineUp;                   // 1037 "↑"
+    static constexpr std::int32_t kDown = kLineDown;               // 1038 "↓"
 
     // The entry that stands for the place where a new command goes.
     static constexpr const char* kNewEntry = "新規";
