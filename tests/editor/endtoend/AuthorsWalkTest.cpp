@@ -4,24 +4,19 @@
 // the dialogs and the preview (pictures placed by dragging, text boxes drawn with the mouse),
 // saved, linked, renamed and reopened on the page map, checked on disk, then "実行" and the
 // game played through, checked in its pixels.
-#include <gtest/gtest.h>
-#include <sys/types.h>
-#include <unistd.h>
-
+#include <algorithm>
 #include <chrono>
-#include <csignal>
-#include <cstdlib>
+#include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <sstream>
+#include <string>
 #include <thread>
+#include <vector>
 
+#include "tests/editor/endtoend/EditorOnX.h"
 #include "tests/support/AudioFiles.h"
-#include "tests/support/ChildProcess.h"
 #include "tests/support/PictureWriters.h"
-#include "tests/support/XSession.h"
 
+namespace editor_endtoend {
 namespace {
 
 namespace fs = std::filesystem;
@@ -29,101 +24,24 @@ using namespace std::chrono_literals;
 using surface::pictures::WriteOneColour;
 using surface::pictures::WriteRgb;
 
-bool hasProgram(const char* name) {
-    return std::system((std::string("command -v ") + name + " >/dev/null 2>&1").c_str()) == 0;
-}
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-// Inside the page map's label of table entry `index` while the map is not scrolled.
-std::pair<int, int> label(int index) {
-    return {30 + 60 * (index / 10) + 6, 30 + 40 * (index % 10) + 5};
-}
-
-// Pixels of the label box of `index` that have the colour {r, g, b}.
-int labelPixels(const Screenshot& shot, int index, const std::vector<int>& colour) {
-    int count = 0;
-    for (int y = 0; y < 14; ++y)
-        for (int x = 0; x < 20; ++x)
-            count +=
-                near(shot.pixel(30 + 60 * (index / 10) + x, 30 + 40 * (index % 10) + y), colour, 8);
-    return count;
-}
-
 // The palette's kinds in its own order.
 enum Kind { kImage, kOver, kText, kMid, kWav, kSelect, kParam, kSepa, kSleep, kNext };
 
-class AuthorsWalk : public ::testing::Test {
+class AuthorsWalk : public EditorOnX {
 protected:
     void SetUp() override {
-        if (!hasProgram("Xvfb") || !hasProgram("xdotool")) GTEST_SKIP() << "no Xvfb or xdotool";
-        root_ = fs::temp_directory_path() / ("corvane_walk_" + std::to_string(::getpid()));
-        fs::remove_all(root_);
+        EditorOnX::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         fs::create_directories(start());
-        fs::create_directories(root_ / "runtime");
-        fs::permissions(root_ / "runtime", fs::perms::owner_all);
-        x_ = std::make_unique<XSession>(1280, 800);
-        ASSERT_TRUE(x_->ok()) << "Xvfb did not start";
-
-        ChildProcess::Options options;
-        options.workingFolder = start();
-        options.output = root_ / "corvane.log";
-        options.environment = {{"DISPLAY", x_->display()},
-                               {"QT_QPA_PLATFORM", "xcb"},
-                               {"XDG_RUNTIME_DIR", (root_ / "runtime").string()},
-                               {"CORVANE_MESSAGES_TO_STDERR", "1"},
-                               {"LUMETTO_MESSAGES_TO_STDERR", "1"},
-                               {"SDL_AUDIODRIVER", "dummy"}};
-        ASSERT_TRUE(editor_.start({CORVANE}, options));
-        const std::optional<std::string> window = x_->findWindow("Zirudera", 20s);
-        ASSERT_TRUE(window) << "the editor's window did not appear";
-        main_ = *window;
-    }
-
-    void TearDown() override {
-        if (gamePid_ > 0) ::kill(gamePid_, SIGTERM);
-        editor_.terminate();
-        x_.reset();
-        if (!HasFailure()) {
-            fs::remove_all(root_);
-        } else {
-            std::cerr << "kept for inspection: " << root_ << "\n"
-                      << readFile(root_ / "corvane.log");
-        }
+        main_ = startEditor(start(), {}, "Zirudera");
+        ASSERT_FALSE(main_.empty());
     }
 
     fs::path start() const { return root_ / "start"; }
 
-    std::string xdotool(const std::string& arguments) {
-        return runCommand("xdotool " + arguments, {{"DISPLAY", x_->display()}});
-    }
-
-    // Opens the menu bar's first pop-up, walks `right` pop-ups and chooses the first item.
-    void chooseFirstItem(int right) {
-        x_->click(main_, 25, 10);
-        std::this_thread::sleep_for(400ms);
-        for (int i = 0; i < right; ++i) {
-            x_->key("Right");
-            std::this_thread::sleep_for(200ms);
-        }
-        x_->key("Down");
-        std::this_thread::sleep_for(200ms);
-        x_->key("Return");
-    }
-
+    // A new project, with the palette and the image browser found.
     fs::path createProject(const std::string& name) {
-        chooseFirstItem(0);  // ファイル > 新規作成
-        const std::optional<std::string> dialog = x_->findWindow("新規作成", 15s);
-        EXPECT_TRUE(dialog) << "the new-project dialog did not appear";
-        if (!dialog) return {};
-        x_->focus(*dialog);
-        xdotool("type --delay 30 " + name);
-        std::this_thread::sleep_for(300ms);
-        x_->key("Return");
-        const fs::path project = start() / name;
+        const fs::path project = EditorOnX::createProject(main_, start(), name);
         EXPECT_TRUE(waitForPath(project / (name + ".qsf"), 15s)) << "no project";
         palette_ = x_->findWindow("動作命令", 5s).value_or("");
         browser_ = x_->findWindow("絵", 5s).value_or("");
@@ -209,13 +127,6 @@ protected:
         clickIn(dialog, {size[2] * 2 / 3, size[3] / 2}, "ctrl+a", text);
     }
 
-    // Moves the pointer into a window with real motion, so the window sees it enter.
-    void moveIn(const std::string& window, std::pair<int, int> at) {
-        xdotool("mousemove --window " + window + " " + std::to_string(at.first) + " " +
-                std::to_string(at.second));
-        std::this_thread::sleep_for(200ms);
-    }
-
     void mapDrag(const std::string& map, std::pair<int, int> from, std::pair<int, int> to) {
         moveIn(map, from);
         xdotool("mousedown 1");
@@ -225,42 +136,13 @@ protected:
         std::this_thread::sleep_for(300ms);
     }
 
-    std::string waitForGame(const std::string& name) {
-        std::string game;
-        for (int i = 0; i < 150 && game.empty(); ++i) {
-            std::istringstream(xdotool("search --onlyvisible --class '^" + name + "$'")) >> game;
-            if (game.empty()) std::this_thread::sleep_for(100ms);
-        }
-        if (!game.empty()) std::istringstream(xdotool("getwindowpid " + game)) >> gamePid_;
-        return game;
-    }
-
-    static bool waitForPath(const fs::path& path, std::chrono::milliseconds timeout) {
-        const auto end = std::chrono::steady_clock::now() + timeout;
-        while (!fs::exists(path) && std::chrono::steady_clock::now() < end)
-            std::this_thread::sleep_for(100ms);
-        return fs::exists(path);
-    }
-
-    static bool waitForText(const fs::path& file, const std::string& text) {
-        for (int i = 0; i < 100; ++i) {
-            if (readFile(file).find(text) != std::string::npos) return true;
-            std::this_thread::sleep_for(100ms);
-        }
-        return false;
-    }
-
     static constexpr int kOkFromRight = 130;
     static constexpr int kKeyBoxFromBottom = 104;
     static constexpr int kOkFromBottom = 20;
 
-    fs::path root_;
-    std::unique_ptr<XSession> x_;
-    ChildProcess editor_;
     std::string main_;
     std::string palette_;
     std::string browser_;
-    pid_t gamePid_ = -1;
 };
 
 // Offsets inside the dialogs, from their layouts at the dialogs' fixed sizes.
@@ -380,7 +262,7 @@ TEST_F(AuthorsWalk, WritesAPageWithTheMouseAndPlaysItInTheGame) {
 
     // The game opens on its title; clicks begin page 100, which shows the overlay keyed and
     // the text typed out in its box.
-    chooseFirstItem(2);  // 実行 > 実行
+    chooseFirstItem(main_, 2);  // 実行 > 実行
     const std::string game = waitForGame("Walk");
     ASSERT_FALSE(game.empty()) << "the game's window did not appear";
     Screenshot shot;
@@ -536,7 +418,7 @@ TEST_F(AuthorsWalk, WritesABranchingStoryLinksItOnTheMapAndPlaysIt) {
     // beside its choices leads nowhere while the variable is 1. "Back" leads to page 100,
     // whose second visit raises the variable to 2, so on page 101 the branch now makes a
     // click beside the choices lead to page 100.
-    chooseFirstItem(2);  // 実行 > 実行
+    chooseFirstItem(main_, 2);  // 実行 > 実行
     const std::string game = waitForGame("Story");
     ASSERT_FALSE(game.empty()) << "the game's window did not appear";
     const auto hello = [](const Screenshot& s) { return whitePixels(s, 150, 245, 340, 80) > 20; };
@@ -563,3 +445,4 @@ TEST_F(AuthorsWalk, WritesABranchingStoryLinksItOnTheMapAndPlaysIt) {
 }
 
 }  // namespace
+}  // namespace editor_endtoend

@@ -2,134 +2,38 @@
 // Corvane in an empty folder, create a project through the menu and the dialog with real
 // mouse clicks and keys, find the folder on disk, then "実行" and see the game's window; and
 // write page 100 with a picture picked in the image browser and see the game show it.
-#include <gtest/gtest.h>
-#include <sys/types.h>
-#include <unistd.h>
-
 #include <chrono>
-#include <csignal>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
-#include <sstream>
+#include <optional>
 #include <thread>
 
-#include "tests/support/ChildProcess.h"
-#include "tests/support/XSession.h"
+#include "tests/editor/endtoend/EditorOnX.h"
 
+namespace editor_endtoend {
 namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-bool hasProgram(const char* name) {
-    return std::system((std::string("command -v ") + name + " >/dev/null 2>&1").c_str()) == 0;
-}
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-class NewProjectAndRun : public ::testing::Test {
+class NewProjectAndRun : public EditorOnX {
 protected:
     void SetUp() override {
-        if (!hasProgram("Xvfb") || !hasProgram("xdotool")) GTEST_SKIP() << "no Xvfb or xdotool";
-        root_ = fs::temp_directory_path() / ("corvane_e2e_" + std::to_string(::getpid()));
-        fs::remove_all(root_);
+        EditorOnX::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         fs::create_directories(start());
-        fs::create_directories(root_ / "runtime");
-        fs::permissions(root_ / "runtime", fs::perms::owner_all);
-        x_ = std::make_unique<XSession>(1280, 800);
-        ASSERT_TRUE(x_->ok()) << "Xvfb did not start";
-
-        ChildProcess::Options options;
-        options.workingFolder = start();
-        options.output = root_ / "corvane.log";
-        // Message boxes of both programs go to the log, so nothing waits for a person.
-        options.environment = {{"DISPLAY", x_->display()},
-                               {"QT_QPA_PLATFORM", "xcb"},
-                               {"XDG_RUNTIME_DIR", (root_ / "runtime").string()},
-                               {"CORVANE_MESSAGES_TO_STDERR", "1"},
-                               {"LUMETTO_MESSAGES_TO_STDERR", "1"},
-                               {"SDL_AUDIODRIVER", "dummy"}};
-        ASSERT_TRUE(editor_.start({CORVANE}, options));
-        const std::optional<std::string> window = x_->findWindow("Zirudera", 20s);
-        ASSERT_TRUE(window) << "the editor's window did not appear";
-        main_ = *window;
-    }
-
-    void TearDown() override {
-        if (gamePid_ > 0) ::kill(gamePid_, SIGTERM);
-        editor_.terminate();
-        x_.reset();
-        if (!HasFailure()) {
-            fs::remove_all(root_);
-        } else {
-            std::cerr << "kept for inspection: " << root_ << "\n"
-                      << readFile(root_ / "corvane.log");
-        }
+        main_ = startEditor(start(), {}, "Zirudera");
+        ASSERT_FALSE(main_.empty());
     }
 
     fs::path start() const { return root_ / "start"; }
 
-    std::string xdotool(const std::string& arguments) {
-        return runCommand("xdotool " + arguments, {{"DISPLAY", x_->display()}});
-    }
-
-    // Opens "ファイル" with a click on the menu bar, walks `right` pop-ups to the right and
-    // chooses the first item, all with real input events.
-    void chooseFirstItem(int right) {
-        x_->click(main_, 25, 10);
-        std::this_thread::sleep_for(400ms);
-        for (int i = 0; i < right; ++i) {
-            x_->key("Right");
-            std::this_thread::sleep_for(200ms);
-        }
-        x_->key("Down");
-        std::this_thread::sleep_for(200ms);
-        x_->key("Return");
-    }
-
-    // "新規作成" through the menu with the folder name typed; returns the project folder.
     fs::path createProject(const std::string& name) {
-        chooseFirstItem(0);  // ファイル > 新規作成
-        const std::optional<std::string> dialog = x_->findWindow("新規作成", 15s);
-        EXPECT_TRUE(dialog) << "the new-project dialog did not appear";
-        if (!dialog) return {};
-        // The folder name has the focus, all selected: typing replaces "NewProject".
-        x_->focus(*dialog);
-        xdotool("type --delay 30 " + name);
-        std::this_thread::sleep_for(300ms);
-        x_->key("Return");
-        return start() / name;
+        return EditorOnX::createProject(main_, start(), name);
     }
 
-    // Waits for the game's window and returns it (empty when it did not appear).
-    std::string waitForGame(const std::string& name) {
-        std::string game;
-        for (int i = 0; i < 150 && game.empty(); ++i) {
-            std::istringstream(xdotool("search --onlyvisible --class '^" + name + "$'")) >> game;
-            if (game.empty()) std::this_thread::sleep_for(100ms);
-        }
-        if (!game.empty()) std::istringstream(xdotool("getwindowpid " + game)) >> gamePid_;
-        return game;
-    }
-
-    static bool waitForPath(const fs::path& path, std::chrono::milliseconds timeout) {
-        const auto end = std::chrono::steady_clock::now() + timeout;
-        while (!fs::exists(path) && std::chrono::steady_clock::now() < end)
-            std::this_thread::sleep_for(100ms);
-        return fs::exists(path);
-    }
-
-    fs::path root_;
-    std::unique_ptr<XSession> x_;
-    ChildProcess editor_;
     std::string main_;
-    pid_t gamePid_ = -1;
 };
 
 TEST_F(NewProjectAndRun, CreatesTheProjectFolderThroughTheMenuAndRunsTheGame) {
@@ -143,7 +47,7 @@ TEST_F(NewProjectAndRun, CreatesTheProjectFolderThroughTheMenuAndRunsTheGame) {
               fs::perms::none);
     EXPECT_FALSE(fs::exists(start() / "NewProject"));
 
-    chooseFirstItem(2);  // 実行 > 実行
+    chooseFirstItem(main_, 2);  // 実行 > 実行
     const std::string game = waitForGame("MyGame");
     ASSERT_FALSE(game.empty()) << "the game's window did not appear";
     const std::string info = runCommand("xwininfo -id " + game, {{"DISPLAY", x_->display()}});
@@ -211,7 +115,7 @@ TEST_F(NewProjectAndRun, APicturePickedInTheBrowserBecomesPageHundredAndTheGameS
     EXPECT_NE(readFile(project / "dat" / "1.dat").find("Image,back.bmp ,0,0,0,0"),
               std::string::npos);
 
-    chooseFirstItem(2);  // 実行 > 実行
+    chooseFirstItem(main_, 2);  // 実行 > 実行
     const std::string game = waitForGame("Walk");
     ASSERT_FALSE(game.empty()) << "the game's window did not appear";
     // The game opens on its title; a click begins page 100.
@@ -225,3 +129,4 @@ TEST_F(NewProjectAndRun, APicturePickedInTheBrowserBecomesPageHundredAndTheGameS
 }
 
 }  // namespace
+}  // namespace editor_endtoend
