@@ -51,17 +51,6 @@ QFont mapFont(const char* faceName, int height, QFont::Weight weight) {
     return font;
 }
 
-// The first `maxBytes` bytes of a CP932 text, never ending inside a double-byte character.
-std::string cutCp932(const std::string& text, std::size_t maxBytes) {
-    std::size_t end = 0;
-    while (end < text.size()) {
-        const std::size_t width = story::isLeadByte(static_cast<unsigned char>(text[end])) ? 2 : 1;
-        if (end + width > maxBytes || end + width > text.size()) break;
-        end += width;
-    }
-    return text.substr(0, end);
-}
-
 // Text on an opaque box as wide as the text, top-left at `at`.
 void drawOpaqueText(QPainter& painter, QPoint at, const QString& text, const QColor& ink,
                     const QColor& paper) {
@@ -323,7 +312,7 @@ void SceneView::rename(int index) {
     NameDialog dialog(entry.name, this);
     const std::optional<std::string> name = platform::runDialog(dialog);
     if (!name) return;
-    entry.name = cutCp932(*name, NameDialog::kMaxBytes);
+    entry.name = story::cutToByteLimit(*name, NameDialog::kMaxBytes);
     update();
 }
 

@@ -64,21 +64,6 @@ std::string foldAsciiCase(std::string_view cp932) {
     return folded;
 }
 
-// The listing order: names sorted ignoring case, names equal but for case by their bytes.
-bool listedBefore(const std::string& a, const std::string& b) {
-    const auto lower = [](std::string text) {
-        for (char& c : text) {
-            if (c >= 'A' && c <= 'Z') {
-                c = static_cast<char>(c - 'A' + 'a');
-            }
-        }
-        return text;
-    };
-    const std::string left = lower(a);
-    const std::string right = lower(b);
-    return left != right ? left < right : a < b;
-}
-
 // The file of the folder whose name, as CP932, is the name but for the case of its ASCII
 // letters; the first in listing order when several are. Games come from systems whose file
 // names ignore case.
@@ -148,6 +133,21 @@ ListedName listedNameToCp932(const std::filesystem::path& fileName) {
     listed.refusal = "ファイル名「" + printable(onDisk) + "」には Shift_JIS で表せない文字「" +
                      printable(cp932.failedCharacter) + "」があるため使えません。";
     return listed;
+}
+
+bool listedBefore(std::string_view a, std::string_view b) {
+    const auto lower = [](std::string_view text) {
+        std::string folded(text);
+        for (char& c : folded) {
+            if (c >= 'A' && c <= 'Z') {
+                c = static_cast<char>(c - 'A' + 'a');
+            }
+        }
+        return folded;
+    };
+    const std::string left = lower(a);
+    const std::string right = lower(b);
+    return left != right ? left < right : a < b;
 }
 
 }  // namespace story

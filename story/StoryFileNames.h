@@ -24,6 +24,10 @@ inline constexpr std::string_view kPageFolder = "dat";
 std::filesystem::path storyFilePath(const std::filesystem::path& projectFolder,
                                     std::string_view folder, std::string_view cp932Name);
 
+// The listing order of names in a folder: sorted ignoring the case of ASCII letters, names
+// equal but for case by their bytes, so that the order is total.
+bool listedBefore(std::string_view a, std::string_view b);
+
 // A name listed from a folder, in the form a story file carries.
 struct ListedName {
     bool ok = false;

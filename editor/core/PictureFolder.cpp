@@ -19,20 +19,8 @@ struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
 
-unsigned char FoldCase(unsigned char c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; }
-
-// Case-insensitive order of the names, then their bytes so that the order is total.
 bool ListedBefore(const ListedPicture& a, const ListedPicture& b) {
-    const std::string& x = a.shownName;
-    const std::string& y = b.shownName;
-    const std::size_t common = std::min(x.size(), y.size());
-    for (std::size_t i = 0; i < common; ++i) {
-        const unsigned char l = FoldCase(static_cast<unsigned char>(x[i]));
-        const unsigned char r = FoldCase(static_cast<unsigned char>(y[i]));
-        if (l != r) return l < r;
-    }
-    if (x.size() != y.size()) return x.size() < y.size();
-    return x < y;
+    return story::listedBefore(a.shownName, b.shownName);
 }
 
 }  // namespace

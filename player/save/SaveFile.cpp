@@ -25,16 +25,8 @@ bool hasSaveExtension(const std::string& name) {
                       [](char wanted, char c) { return lowerAscii(c) == wanted; });
 }
 
-std::string foldCase(std::string text) {
-    for (char& c : text) c = lowerAscii(c);
-    return text;
-}
-
-// Case-insensitive order; names equal but for case keep a fixed order by their bytes.
 bool lessIgnoringCase(const std::filesystem::path& a, const std::filesystem::path& b) {
-    const std::string left = foldCase(a.native());
-    const std::string right = foldCase(b.native());
-    return left != right ? left < right : a.native() < b.native();
+    return story::listedBefore(a.native(), b.native());
 }
 
 }  // namespace
