@@ -239,29 +239,23 @@ void ScriptEditor::commit(std::int32_t selectionBefore, std::int32_t selectionAf
 }
 
 EditOutcome ScriptEditor::undo() {
-    EditOutcome out;
     if (!history_.canUndo()) {
-        return out;
+        return {};
     }
-    const PageSnapshot& state = history_.undo().before;
-    restore(state);
-    editStart_ = state;
-    out.hideDialogs = true;
-    out.paletteRequest = kNoRequest;
-    out.rebuildList = state.selection;
-    out.renderPage = true;
-    out.redrawPageMap = true;
-    return out;
+    return showSnapshot(history_.undo().before);
 }
 
 EditOutcome ScriptEditor::redo() {
-    EditOutcome out;
     if (!history_.canRedo()) {
-        return out;
+        return {};
     }
-    const PageSnapshot& state = history_.redo().after;
+    return showSnapshot(history_.redo().after);
+}
+
+EditOutcome ScriptEditor::showSnapshot(const PageSnapshot& state) {
     restore(state);
     editStart_ = state;
+    EditOutcome out;
     out.hideDialogs = true;
     out.paletteRequest = kNoRequest;
     out.rebuildList = state.selection;

@@ -120,6 +120,8 @@ private:
     std::int32_t newSlot() const;
     PageSnapshot snapshot(std::int32_t selection) const;
     void restore(const PageSnapshot& state);
+    // The page of an undo or redo, shown with the palette and the map.
+    EditOutcome showSnapshot(const PageSnapshot& state);
     void commit(std::int32_t selectionBefore, std::int32_t selectionAfter);
     void beginEdit(std::int32_t selection);
     void abandonOpenEdit();
