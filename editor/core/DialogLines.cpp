@@ -68,36 +68,32 @@ void loadOver(std::string_view line, DialogValues& values, std::string& pictureN
     v.method = over.method;
 }
 
+// The box and the text that the text and choice dialogs share.
+template <typename BoxValues>
+void loadBox(const story::TextBox& box, const story::TextBlock& block, BoxValues& v) {
+    v.x = box.x;
+    v.y = box.y;
+    v.w = box.w;
+    v.h = box.h;
+    v.size = box.size;
+    v.red = box.red;
+    v.green = box.green;
+    v.blue = box.blue;
+    v.fill = box.fill >= 0 ? 1 : 0;
+    v.font = box.font;
+    v.text = blockText(block);
+}
+
 void loadText(std::string_view line, const story::TextBlock& block, TextValues& v) {
     const story::TextCommand text = story::parseText(line);
-    v.x = text.box.x;
-    v.y = text.box.y;
-    v.w = text.box.w;
-    v.h = text.box.h;
-    v.size = text.box.size;
-    v.red = text.box.red;
-    v.green = text.box.green;
-    v.blue = text.box.blue;
-    v.fill = text.box.fill >= 0 ? 1 : 0;
+    loadBox(text.box, block, v);
     v.speed = text.speed;
-    v.font = text.box.font;
-    v.text = blockText(block);
 }
 
 void loadSelect(std::string_view line, const story::TextBlock& block, ChoiceValues& v) {
     const story::SelectCommand select = story::parseSelect(line);
+    loadBox(select.box, block, v);
     v.nextPage = select.target;
-    v.x = select.box.x;
-    v.y = select.box.y;
-    v.w = select.box.w;
-    v.h = select.box.h;
-    v.size = select.box.size;
-    v.red = select.box.red;
-    v.green = select.box.green;
-    v.blue = select.box.blue;
-    v.fill = select.box.fill >= 0 ? 1 : 0;
-    v.font = select.box.font;
-    v.text = blockText(block);
 }
 
 void loadNext(std::string_view line, NextValues& v) {
