@@ -51,8 +51,8 @@ void DrawBoxFrame(surface::WindowCanvas& window, std::int32_t x, std::int32_t y,
 }
 
 PagePreview::PagePreview(surface::WindowCanvas* window, surface::MessageSink messages)
-    : window_(window) {
-    pictures_.Init(window, kSlotCount, std::move(messages));
+    : window_(window), messages_(std::move(messages)) {
+    pictures_.Init(window, kSlotCount, messages_);
 }
 
 void PagePreview::forgetPictures() {
@@ -99,7 +99,10 @@ void PagePreview::RenderPage(const ProjectData& data, const fs::path& projectFol
     }
     if (!key.lastPicture.empty()) {
         // The picture slot keeps the page's last picture, as when every line loads its own.
+        // Composing the page has reported it already if it cannot be read.
+        pictures_.setMessageSink({});
         loadPicture(projectFolder, key.lastPicture);
+        pictures_.setMessageSink(messages_);
     }
     RedrawPreview(data, view);
 }

@@ -107,6 +107,7 @@ private:
     void show(const ProjectData& data);
 
     surface::WindowCanvas* window_;
+    surface::MessageSink messages_;
     surface::Surface pictures_;
     surface::TextPainter painter_;
     PictureCache cache_;

@@ -256,6 +256,21 @@ TEST_F(PagePreviewTest, APageOfNewPicturesIsComposedInOrderAndABrokenOneReported
     EXPECT_EQ(fresh.cache().size(), 5u);
 }
 
+// The page's last picture is read again for the picture slot after the page is composed; a
+// broken one is still reported once.
+TEST_F(PagePreviewTest, ABrokenLastPictureIsReportedOnce) {
+    std::vector<std::string> messages;
+    surface::MemoryCanvas window(kWidth, kHeight);
+    PagePreview fresh(&window, [&messages](const std::string& text, const std::string&) {
+        messages.push_back(text);
+    });
+    fresh.resize(kWidth, kHeight);
+    folder.write("img/broken.bmp", "BM broken");
+    setPage({kBackground, "Over,broken.bmp,0,0,-16777216,-1,0"}, {});
+    fresh.RenderPage(data, folder.path(), {});
+    EXPECT_EQ(messages.size(), 1u);
+}
+
 TEST_F(PagePreviewTest, TheImageLinesBlankDoesNotHideItsPicture) {
     setPage({"Image,grey.bmp ,10,0,0,0"}, {});
     render();
