@@ -122,8 +122,7 @@ void ScriptEditor::linkPages(std::int32_t from, std::int32_t to, EditOutcome& ou
     const story::LinkStatus linked = story::linkPage(folder(), from, to, data_.project, sink);
     if (linked == story::LinkStatus::Linked && from == data_.currentPageNumber()) {
         // The shown page gets the same Next, so saving it later keeps the link; so does the
-        // page an open dialog's cancel goes back to.
-        // A page that already leads there, unsaved, keeps its one Next.
+        // page an open dialog's cancel goes back to. One that already leads there keeps one.
         const std::string next = story::formatCommand(story::NextCommand{to, 0});
         if (std::find(data_.lines.begin(), data_.lines.end(), next) == data_.lines.end())
             InsertLine(newSlot(), next);

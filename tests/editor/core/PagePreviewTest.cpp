@@ -52,7 +52,11 @@ story::TextBlock box(story::BlockState state, std::int32_t size, std::int32_t fi
 
 class PagePreviewTest : public ::testing::Test {
 protected:
-    PagePreviewTest() : canvas(kWidth, kHeight), preview(&canvas, {}) {
+    PagePreviewTest()
+        : canvas(kWidth, kHeight),
+          preview(&canvas, [this](const std::string& text, const std::string&) {
+              messages.push_back(text);
+          }) {
         data.project.width = kWidth;
         data.project.height = kHeight;
         preview.resize(kWidth, kHeight);
@@ -81,6 +85,7 @@ protected:
     void render(const PreviewView& view = {}) { preview.RenderPage(data, folder.path(), view); }
 
     test_support::TempFolder folder;
+    std::vector<std::string> messages;  // what the preview reported
     surface::MemoryCanvas canvas;
     PagePreview preview;
     ProjectData data;
@@ -232,12 +237,6 @@ TEST_F(PagePreviewTest, AnUnchangedPictureComesFromTheCacheAndAChangedOneIsReadA
 // New pictures are decoded on two threads before the page is composed; the page looks as if
 // each line had read its own picture, and a file that cannot be read is reported once.
 TEST_F(PagePreviewTest, APageOfNewPicturesIsComposedInOrderAndABrokenOneReportedOnce) {
-    std::vector<std::string> messages;
-    surface::MemoryCanvas window(kWidth, kHeight);
-    PagePreview fresh(&window, [&messages](const std::string& text, const std::string&) {
-        messages.push_back(text);
-    });
-    fresh.resize(kWidth, kHeight);
     const surface::ColorRef colours[] = {0x0000FF, 0x00FF00, 0xFF0000, 0x00FFFF};
     folder.write("img/broken.bmp", "BM broken");
     std::vector<std::string> lines = {kBackground, "Over,broken.bmp,0,0,-16777216,-1,0"};
@@ -247,27 +246,21 @@ TEST_F(PagePreviewTest, APageOfNewPicturesIsComposedInOrderAndABrokenOneReported
         lines.push_back("Over," + name + "," + std::to_string(4 * i) + ",0,-16777216,-1,0");
     }
     setPage(lines, {});
-    fresh.RenderPage(data, folder.path(), {});
+    preview.RenderPage(data, folder.path(), {});
 
-    const surface::Slot& shownSlot = fresh.pictures().slot(PagePreview::DisplaySlot);
+    const surface::Slot& shownSlot = preview.pictures().slot(PagePreview::DisplaySlot);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(pixelOf(shownSlot, 4 * i + 1, 1), colours[i]) << i;
     EXPECT_EQ(pixelOf(shownSlot, 40, 1), kGrey);
     EXPECT_EQ(messages.size(), 1u);
-    EXPECT_EQ(fresh.cache().size(), 5u);
+    EXPECT_EQ(preview.cache().size(), 5u);
 }
 
 // The page's last picture is read again for the picture slot after the page is composed; a
 // broken one is still reported once.
 TEST_F(PagePreviewTest, ABrokenLastPictureIsReportedOnce) {
-    std::vector<std::string> messages;
-    surface::MemoryCanvas window(kWidth, kHeight);
-    PagePreview fresh(&window, [&messages](const std::string& text, const std::string&) {
-        messages.push_back(text);
-    });
-    fresh.resize(kWidth, kHeight);
     folder.write("img/broken.bmp", "BM broken");
     setPage({kBackground, "Over,broken.bmp,0,0,-16777216,-1,0"}, {});
-    fresh.RenderPage(data, folder.path(), {});
+    preview.RenderPage(data, folder.path(), {});
     EXPECT_EQ(messages.size(), 1u);
 }
 
